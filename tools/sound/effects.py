@@ -64,7 +64,7 @@ def impact(pitch, seed):
     t = clock(0.7)
     thud = np.sin(phase(t, pitch * (1 + 1.6 * np.exp(-t / 0.03)))) * decay(t, 0.11)
     crunch = noise(t, seed, 250, 3500) * (0.4 + 1.5 * np.abs(noise(t, seed + " grains", 0, 60)))
-    return np.tanh(1.8 * (thud + crunch * decay(t, 0.1))) * gate(t, 0.001, 0.2)
+    return np.tanh(2.2 * (0.35 * thud + crunch * decay(t, 0.11))) * gate(t, 0.001, 0.2)
 
 
 def boing(pitch):

@@ -36,13 +36,14 @@ class Pistons:
     def __call__(self):
         t, short, seed = clock(SECONDS), clock(0.2), repr(self.pipe)
         pulses = self._pulses(t, dice(seed))
-        exhaust = normalised(ring_convolve(pulses, modes(short, 1, self.pipe)))
+        pipe = band(modes(short, 1, self.pipe), 380, order=1)  # Tilted up so that small speakers carry it.
+        exhaust = normalised(ring_convolve(pulses, pipe))
         puffs = normalised(ring_convolve(pulses, decay(short, 0.009)))
         knock = modes(short, 1130, [(1, 1, 0.003), (1.47, 0.7, 0.004), (2.1, 0.4, 0.002)], 0.0003)
         x = (exhaust + self.rasp * puffs * noise(t, seed, 250, 1800, loop=True)
              + self.clatter * np.roll(normalised(ring_convolve(pulses, knock)), 300))
         x = np.tanh(self.drive * x) + sum(level * whine(t, pitch, 1.5) for pitch, level in self.whines)
-        return limited(band(band(x, 45, self.top, loop=True), 0, 2 * self.top, loop=True), 1.5, loop=True)
+        return limited(band(band(x, 45, self.top, loop=True), 0, 2 * self.top, loop=True), 2, loop=True)
 
     def _pulses(self, t, chance):
         pulses, count = np.zeros(len(t)), self.cycles * len(self.firing)
@@ -55,7 +56,7 @@ class Pistons:
 
 def electric():
     t = clock(SECONDS)
-    hum = whine(t, 82) + 0.5 * whine(t, 164, 0.8) + 0.25 * whine(t, 165.5) + 0.35 * whine(t, 246, 1)
+    hum = 0.5 * whine(t, 82) + 0.5 * whine(t, 164, 0.8) + 0.25 * whine(t, 165.5) + 0.35 * whine(t, 246, 1)
     coils = 0.3 * whine(t, 410, 2.5) + 0.14 * whine(t, 656, 4) + 0.04 * whine(t, 1230, 6)
     return hum + coils * (1 + 0.45 * whine(t, 11)) + 0.15 * noise(t, "fan", 300, 1200, loop=True)
 
@@ -75,7 +76,7 @@ ENGINES = {
                             limp=0.08, rasp=0.25, clatter=0.08),
     # Slow enough to count the chugs.
     "engine-tractor": Pistons(11, (1, 0.7), ((85, 1, 0.026), (205, 0.8, 0.016), (470, 0.45, 0.009)),
-                              limp=-0.12, rasp=0.45, clatter=0.3, drive=1.8, whines=((176, 0.04),)),
+                              limp=-0.12, rasp=0.45, clatter=0.3, drive=2.6, whines=((176, 0.06),)),
     # A well-muffled diesel four.
     "engine-van": Pistons(15, (1, 0.88, 0.95, 0.82), ((95, 1, 0.016), (215, 0.6, 0.01), (430, 0.25, 0.005)),
                           rough=0.06, rasp=0.12, clatter=0.2, whines=((360, 0.02),), top=1600),
