@@ -1,0 +1,41 @@
+# Lays out assets/ beside the executables. Data and sound are linked, so an edit needs no rebuild. Each SVG
+# is rendered at four scales, and the engine picks the one that suits the picture's size on screen.
+
+set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
+set(built_assets ${PROJECT_BINARY_DIR}/assets)
+set(installed_assets ${CMAKE_INSTALL_DATADIR}/gritwheel/assets)
+file(MAKE_DIRECTORY ${built_assets}/fonts)
+
+file(GLOB data CONFIGURE_DEPENDS RELATIVE ${asset_sources} ${asset_sources}/*)
+list(REMOVE_ITEM data art)
+foreach(entry IN LISTS data)
+    file(CREATE_LINK ${asset_sources}/${entry} ${built_assets}/${entry} SYMBOLIC)
+endforeach()
+install(DIRECTORY ${asset_sources}/ DESTINATION ${installed_assets} PATTERN art EXCLUDE)
+
+find_file(MAIN_FONT Roboto-BlackItalic.ttf REQUIRED
+          PATH_SUFFIXES share/fonts/truetype/roboto/unhinted/RobotoTTF)
+find_file(FALLBACK_FONT wqy-microhei.ttc REQUIRED PATH_SUFFIXES share/fonts/truetype/wqy)
+file(CREATE_LINK ${MAIN_FONT} ${built_assets}/fonts/main.ttf SYMBOLIC)
+file(CREATE_LINK ${FALLBACK_FONT} ${built_assets}/fonts/fallback.ttc SYMBOLIC)
+install(FILES ${MAIN_FONT} DESTINATION ${installed_assets}/fonts RENAME main.ttf)
+install(FILES ${FALLBACK_FONT} DESTINATION ${installed_assets}/fonts RENAME fallback.ttc)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${asset_sources} ${asset_sources}/art/*.svg)
+set(pictures)
+foreach(drawing IN LISTS drawings)
+    string(REGEX REPLACE "\\.svg$" "" stem ${built_assets}/${drawing})
+    set(outputs)
+    set(commands)
+    foreach(scale 0.5 1 1.5 2)
+        list(APPEND outputs ${stem}@${scale}x.png)
+        list(APPEND commands COMMAND ${RSVG_CONVERT} --zoom ${scale} --output ${stem}@${scale}x.png
+                                     ${asset_sources}/${drawing})
+    endforeach()
+    add_custom_command(OUTPUT ${outputs} ${commands} DEPENDS ${asset_sources}/${drawing}
+                       COMMENT "Rendering ${drawing}" VERBATIM)
+    list(APPEND pictures ${outputs})
+endforeach()
+add_custom_target(art ALL DEPENDS ${pictures})
+install(DIRECTORY ${built_assets}/art DESTINATION ${installed_assets})

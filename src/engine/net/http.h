@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// One HTTP GET that never blocks a frame; the engine's loop moves it along. Only http and https are
+/// spoken, certificates are checked, and dropping the request cancels it.
+class HttpRequest {
+public:
+    struct Limits {
+        double seconds = 10;
+        std::size_t body_bytes = std::size_t{1} << 20;
+    };
+
+    explicit HttpRequest(const std::string& url) : HttpRequest(url, Limits{}) {}
+    HttpRequest(const std::string& url, Limits limits);
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+    ~HttpRequest();
+
+    bool is_done() const;
+    /// 0 when no whole answer came: refused, timed out, too large.
+    int status() const;
+    const std::string& body() const;
+    /// Why the status is 0. It never holds the address, which may be secret.
+    const std::string& error() const;
+
+    /// For the engine's loop.
+    static void poll_all();
+    /// Blocks until no request is under way, for tools whose clock is simulated.
+    static void finish_all();
+
+private:
+    struct Transfer;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+/// Escapes everything but letters, digits, "-", "_" and "~", so the result is always one word of a path.
+std::string percent_escape(std::string_view word);

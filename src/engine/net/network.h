@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Network {
+
+/// Whether any interface besides the loopback is up. Sends nothing, and is cheap enough for every frame.
+bool is_reachable();
+
+/// Hands an address to the desktop's opener, with no shell involved, and does not wait for it.
+void open_url(const std::string& url);
+/// With this off, `open_url` only writes to the `Journal`.
+void set_opens_urls(bool opens);
+
+}  // namespace Network

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Application {
+
+std::string identifier();
+std::string product_name();
+std::string version();
+
+/// The development-build flag, which `--development` sets.
+bool is_development();
+/// Throws when a shipping build is asked to switch it on.
+void set_development(bool development);
+
+// The device's build information; empty where the system does not tell.
+std::string device_manufacturer();
+std::string device_model();
+
+}  // namespace Application

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/scene/geometry.h"
+
+/// The part of the window that the game draws on, in pixels. It is between 4:3 and 20:9 in shape; a window
+/// beyond that gets black bars.
+namespace Screen {
+
+int width();
+int height();
+Vec2 size();
+
+/// Draws the game as it is now and reads the picture back. Throws std::runtime_error on failure.
+Bitmap capture();
+
+// For the engine's loop.
+void set_window_size(int width, int height);
+/// The lower left corner of the screen within the window.
+Vec2 origin_in_window();
+
+}  // namespace Screen

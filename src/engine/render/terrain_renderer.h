@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+/// Fills everything below a line with a tiled picture, and lays a crust along the line to give it a smooth
+/// edge. Its object stays at the origin. Only the part in view costs anything.
+class TerrainRenderer : public Drawable {
+public:
+    struct Span {
+        float from_x = 0, to_x = 0;
+    };
+
+    std::vector<Vec2> points;  ///< In increasing x.
+    Sprite fill;               ///< Tiles in both directions.
+    Sprite crust;              ///< Tiles sideways.
+    float pixels_per_unit = 50;
+    float crust_surface = 30;      ///< The row of `crust`, from its top, that lies on the line.
+    std::vector<Span> bare_spans;  ///< Cliffs and gorges, which get a plain outline in place of the crust.
+    Color outline = Color::rgb(0x242522);
+
+private:
+    void on_create() override;
+    void draw(Painter& painter, const View& view) const override;
+    void draw_fill(Painter& painter, const View& view, std::size_t segment) const;
+    void draw_crust(Painter& painter, const View& view, std::size_t segment) const;
+    void draw_outline(Painter& painter, const View& view, std::size_t segment) const;
+    bool is_bare(std::size_t segment) const;
+
+    /// What is worked out once for each point.
+    struct Joint {
+        Vec2 normal;
+        float distance = 0;  ///< Along the line.
+        float skyline = 0;   ///< The height that the fill darkens from.
+    };
+    std::vector<Joint> joints_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The player's saved state: a map in memory over save.db. Changed keys go to disk in one transaction on
+/// `save`, at the end of each frame and on exit, so changes with no `save` between them are kept or lost
+/// together. A key read as another type than it holds gives the fallback.
+namespace Prefs {
+
+bool has(std::string_view key);
+
+/// A stored value beyond the range of int reads as the nearest int.
+int get_int(std::string_view key, int fallback = 0);
+float get_float(std::string_view key, float fallback = 0);
+std::string get_string(std::string_view key, std::string_view fallback = {});
+
+void set_int(std::string_view key, int value);
+void set_float(std::string_view key, float value);
+void set_string(std::string_view key, std::string_view value);
+
+/// A failure is logged, and the changes are written by a later save.
+void save();
+
+using Value = std::variant<std::int64_t, double, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+const Values& all();
+void set(std::string_view key, Value value);
+
+enum class Opened { normally, after_damage };
+
+/// Reads save.db in that directory. A damaged one is moved aside. Until then the store is memory only.
+Opened open(const std::string& directory);
+/// Saves, and forgets everything.
+void close();
+
+}  // namespace Prefs

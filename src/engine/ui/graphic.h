@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
+
+class Painter;
+
+/// Repeats the graphic on its object in one colour, behind it and `distance` away.
+class Shadow : public Component {
+public:
+    Color color{0, 0, 0, 0.5f};
+    Vec2 distance{1, -1};
+};
+
+/// Draws a line round the graphic on its object. For an image `distance` is the line's width. For a text
+/// its x counts strokes, whose width grows with the font size; a shadow then follows the outlined shape.
+class Outline : public Shadow {};
+
+/// What an object below a canvas looks like. It fills the object's rectangle, and takes no taps.
+class Graphic : public Component {
+public:
+    Color color;
+
+    /// Draws every canvas.
+    static void draw_all(Painter& painter);
+
+protected:
+    /// The enabled effects on the object; either may be null.
+    struct Effects {
+        const Shadow* shadow = nullptr;
+        const Outline* outline = nullptr;
+    };
+
+    virtual void draw(Painter& painter, const Transform& to_screen, Vec2 size) const = 0;
+    Effects effects() const;
+
+private:
+    static void draw_tree(Painter& painter, const Object& object, const Transform& to_screen);
+};
+
+class Image : public Graphic {
+public:
+    enum class Fit {
+        stretch,
+        contain,  ///< As large as fits, keeping its shape.
+        cover,    ///< Fills the rectangle, keeping its shape and cutting off the rest.
+        sliced,   ///< Nine-slice: the outer thirds keep their size, or shrink alike when room is short.
+    };
+
+    Sprite sprite;  ///< Without one, the rectangle is filled with `color`.
+    Fit fit = Fit::contain;
+
+private:
+    void draw(Painter& painter, const Transform& to_screen, Vec2 size) const override;
+    void draw_once(Painter& painter, const Transform& to_screen, Vec2 size, Color tint) const;
+};
