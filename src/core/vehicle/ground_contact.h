@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+/// On a wheel: whether it touches anything solid.
+class GroundCheck : public Component {
+public:
+    int collisions = 0;
+    bool isColliding = false;
+
+private:
+    void on_create() override { set_collisions(0); }
+    void on_collision_begin(Collider& /*other*/) override { set_collisions(collisions + 1); }
+    void on_collision_end(Collider& /*other*/) override { set_collisions(collisions - 1); }
+
+    void set_collisions(int count);
+};
+
+/// On a vehicle's body: times how long the wheels "Drive_Wheel" and "Wheel_1" have been up or down, and
+/// pays the reward for a long jump. Times are seconds of game time.
+class ground_trigger_v1 : public Component {
+public:
+    static constexpr double offTimeAtStart = 2.5;  ///< Until then the vehicle counts as on the ground.
+    static constexpr float ignoreFlyTime = 0.4f;   ///< A shorter hop leaves a wheel's ground time alone.
+    static constexpr float minShowEffectTime = 1, minShowSpecialEffectTime = 2;
+
+    static inline Ref<ground_trigger_v1> Instance;
+
+    bool IsSetUp() const { return isSetUp; }
+    bool Flying() const { return flying; }
+    float HangTime() const { return hangTime; }
+    bool BackWheelFlying() const { return backWheel.is_flying; }
+    bool FrontWheelFlying() const { return frontWheel.is_flying; }
+    float BackWheelGroundTime() const { return backWheel.ground_time; }
+    float FrontWheelGroundTime() const { return frontWheel.ground_time; }
+    float BackWheelFlyTime() const { return backWheel.fly_time; }
+    float FrontWheelFlyTime() const { return frontWheel.fly_time; }
+
+    void PassOffTime() { offTimePassed = true; }
+
+private:
+    struct Wheel {
+        Ref<GroundCheck> probe;
+        bool is_flying = false;
+        float ground_time = 3, fly_time = 0;
+
+        void advance(float seconds);
+    };
+
+    void on_create() override;
+    void on_start() override;
+    void on_frame() override;
+
+    void reward_air_time() const;
+
+    Wheel backWheel, frontWheel;
+    bool flying = false;
+    bool offTimePassed = false;
+    float hangTime = 0;
+    bool isSetUp = false;
+};
+
+/// On a trigger copy of a wheel, its child: lifts the wheel when its centre has sunk into the ground.
+class wheel_under_ground_detect : public Component {
+private:
+    void on_frame() override;
+    void on_trigger_begin(Collider& other) override;
+};
+
+/// Multiplies the mass that its body gets from its colliders.
+class multi_auto_mass : public Component {
+public:
+    float rate = 2;
+
+private:
+    void on_start() override;
+};
