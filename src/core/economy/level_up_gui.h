@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+class Text;
+
+/// Reminds a player who comes home of the level-up coins that wait on the XP level page.
+class LevelUpGUI : public Component {
+public:
+    /// False until the home screen has started once, so the game never opens with the prompt.
+    static inline bool shouldShowMessage = false;
+
+    Ref<Object> messagePanel;
+    Ref<Text> barText;
+
+    void GoToLevelUpScreen();
+
+private:
+    void on_start() override;
+};

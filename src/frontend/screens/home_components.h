@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+/// Makes the button on its object destroy its parent, the popup.
+class close_btn : public Component {
+private:
+    void on_start() override;
+};
+
+/// The back key closes the popup on this object, or destroys an object that is no popup.
+class back_android : public Component {
+private:
+    void on_frame() override;
+};
+
+/// Of one child for each vehicle, shows that of the selected one.
+class car_preview : public Component {
+private:
+    void on_enable() override;
+};
