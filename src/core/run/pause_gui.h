@@ -1,0 +1,19 @@
+#pragma once
+
+#include "frontend/popup/popup_core.h"
+
+/// Holds the game's clock for as long as it is open.
+class pause_GUI : public popup_core {
+public:
+    static inline Ref<pause_GUI> Instance;
+
+    static void load();
+    static void Pausing();
+
+    void Resume(bool is_out_side);
+    void Retry();
+    void Exit();
+
+private:
+    void on_create() override { Instance = *this; }
+};
