@@ -107,15 +107,23 @@ private:
     void on_focus(bool has_focus) override;
     void OnSceneLoaded();
 
-    Routine fetch(std::string url);
+    void switch_on();
+    void switch_off();
+    /// One ad at a time: the first to close would set the game going behind the other.
+    bool may_show() const { return adsEnabled && !isShowingAd; }
+    void show_first(ReadyAds& ready, const std::vector<std::string>& order, std::string_view kind,
+                    void (Mediator::*show)());
+    void hold_game(bool is_held) const;
+    void pay_rewards();
+
+    /// It holds the secret, so it must never be logged.
+    std::string request_url() const;
+    /// For logging the server's words, which may quote the request.
+    std::string without_secrets(std::string_view answer) const;
+    Routine fetch();
     void apply_configuration();
     void build_mediators();
     void drop_mediators();
-    void mark_ready(ReadyAds& ready, const std::shared_ptr<Mediator>& mediator) const;
-    void show_first(ReadyAds& ready, const std::vector<std::string>& order, std::string_view kind,
-                    void (Mediator::*show)());
-    void unpause();
-    void pay_rewards();
 
     RoutineHandle mediationInfoRoutine;
     std::optional<Common::MediationData> mediationData;

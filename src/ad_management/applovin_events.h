@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/event.h"
+#include "sdk/applovin.h"
+
+namespace Velmora::AdManagement {
+
+/// Turns AppLovin's text messages into events. The first one lives as long as the process.
+class AppLovinEvents : public Sdk::AppLovin::Receiver {
+public:
+    static inline Ref<AppLovinEvents> instance;
+
+    Event<> OnInterstitialLoaded, OnInterstitialFailed, OnInterstitialClosed;
+    Event<> OnRewardedLoaded, OnRewardedFailed, OnRewardedClosed;
+    Event<double> OnRewardEarned;
+
+    void onAppLovinEventReceived(const std::string& ev) override;
+
+private:
+    void on_create() override;
+    void raise_reward(std::string_view ev) const;
+};
+
+}  // namespace Velmora::AdManagement
