@@ -1,0 +1,65 @@
+#include "content/world/world.h"
+
+#include "content/catalog.h"
+#include "content/world/draw_order.h"
+#include "content/world/parts.h"
+#include "core/run/game_manager.h"
+#include "core/run/pickups.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_emitter.h"
+
+namespace {
+
+std::vector<Template> vehicle_templates(void (*build)(Object&, const VehicleEntry&)) {
+    std::vector<Template> templates;
+    for (const VehicleEntry& vehicle : catalog().vehicles) {
+        templates.push_back({vehicle.name, [build, &vehicle](Object& root) { build(root, vehicle); }});
+    }
+    return templates;
+}
+
+template <class Item>
+void build_pickup(Object& root, std::string_view picture, float reach) {
+    add_sprite(root, Sprite::load(picture), draw_order::pickups);
+    auto& trigger = root.add<CircleCollider>();
+    trigger.layer = Layer::pickup;
+    trigger.radius = reach;
+    trigger.set_trigger(true);
+    root.add<Item>();
+}
+
+/// It points left from its origin.
+void build_nitro_flame(Object& root) {
+    add_sprite(root, Sprite::load("world/nitro_flame"), draw_order::smoke, {1, 0.5f});
+    auto& sparks = add_child_at(root, "sparks", {-1.2f, 0}).add<ParticleEmitter>();
+    sparks.order = draw_order::smoke;
+    sparks.sprite = Sprite::load("world/flame");
+    sparks.rate = 90;
+    sparks.lifetime = {0.12f, 0.28f};
+    sparks.speed = {4, 10};
+    sparks.direction = 180;
+    sparks.spread = 14;
+    sparks.start_size = 1.5f;
+    sparks.end_size = 0.4f;
+    sparks.start_color = Color::rgb(0xffe066);
+    sparks.end_color = Color::rgb(0xff5a2a, 0);
+}
+
+}  // namespace
+
+void add_world_content() {
+    int number = 0;
+    for (const MapEntry& map : catalog().maps) {
+        Scenes::add("Level" + std::to_string(number++), [&map](Object& scene) { build_level(scene, map); });
+    }
+    Templates::add("racing/StartPoint",
+                   [](Object& root) { root.add<StartPoint>().cars = vehicle_templates(build_vehicle); });
+    Templates::add("racing/spawn/coin",
+                   [](Object& root) { build_pickup<coin_item>(root, "world/coin", 0.8f); });
+    // A missed can ends the run, so a hop over it still counts.
+    Templates::add("racing/spawn/fuel",
+                   [](Object& root) { build_pickup<fuel_item>(root, "world/fuel_can", 1.5f); });
+    Templates::add("effect/NO2_effect", build_nitro_flame);
+}
+
+std::vector<Template> ghost_templates() { return vehicle_templates(build_ghost); }
