@@ -105,7 +105,7 @@ private:
     void on_create() override;
     void on_start() override { start(run()); }
     void on_frame() override;
-    void on_disable() override { clear_play_game(); }
+    void on_disable() override;
     void on_destroy() override { finish_recording(); }
 
     void init_play();
@@ -122,8 +122,10 @@ private:
     void show_effect_low_fuel_beat();
     void speed_calculate_beat();
     bool is_spawn_due(float last_x) const;
+    void settle_distance();
     void finish_recording();
     float player_x() const { return player->position().x; }
+    int whole_metres() const;
 
     static inline double last_time_full = 0;
 
@@ -134,7 +136,7 @@ private:
     double time_start = 0;
     double time_low_fuel_mark = 0;
     std::string scene_name_;
-    std::optional<int> shown_metres_;
+    std::string stars_key_;  ///< Of this map, which the finish test reads in every frame.
     bool is_distance_final_ = false;
 };
 

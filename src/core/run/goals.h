@@ -31,13 +31,16 @@ public:
     int stars_by_distance() const;
     float target_distance_by_stars() const;
     bool is_need_hidden() const;
+    void refresh();
 
 private:
     void on_create() override { Instance = *this; }
-    void on_frame() override;
+    void on_frame() override { refresh(); }
 
     bool is_set_up() const { return finish_point_1_star && player; }
 };
 
 /// How many of the three flags, given in increasing x, lie at or before `x`.
 int flags_passed(float x, const Object& first, const Object& second, const Object& third);
+/// The x of the flag that earns the star after `stars`. The third can be reached again and again.
+float flag_x_after(int stars, const Object& first, const Object& second, const Object& third);

@@ -16,4 +16,5 @@ public:
 
 private:
     void on_create() override { Instance = *this; }
+    void on_disable() override;
 };

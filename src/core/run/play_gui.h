@@ -50,6 +50,8 @@ public:
     void Brake();
     void ReleaseGas();
     void ReleaseBrake();
+    /// For a new vehicle, which has missed the presses that came before it.
+    void repeat_held_pedals();
     void pause();
 
     void init_or_refresh_NO2_btn();
@@ -69,6 +71,7 @@ private:
     void cheer();
 
     int last_random = 0;
+    bool is_gas_held_ = false, is_brake_held_ = false;
 };
 
 /// Colours the image on its object by how full a tank is.

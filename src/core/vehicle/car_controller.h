@@ -111,6 +111,7 @@ private:
     void on_fixed_step() override;
     void on_frame() override;
     void on_late_frame() override;
+    void on_disable() override;
 
     void add_wheel_probes();
     void apply_upgrades();
@@ -119,10 +120,12 @@ private:
 
     /// 1 for gas, -1 for brake and 0 for neither, from the pedals and the keyboard. Gas wins.
     int throttle() const;
-    void drive_on_ground();
-    void run_motors(bool is_wanted);
+    void drive_on_ground(int direction);
+    void spin_motors(int direction);
+    void engage_motors(bool is_wanted);
+    void pull_along_ground(int direction);
     void show_dust(bool is_shown);
-    void steer_in_air();
+    void steer_in_air(int direction);
     void resist_motion();
     void RotateBalance();
     void update_engine_pitch();
@@ -131,6 +134,8 @@ private:
     Routine NO2_work_async();
     void balance_nitro();
     void fire_jet_at(const Object& wheel);
+    Object& rear_wheel() const { return wheels_->child(0); }
+    Object& front_wheel() const { return wheels_->child(wheels_->child_count() - 1); }
 
     Ref<Object> wheels_;
     Ref<ground_trigger_v1> ground_;

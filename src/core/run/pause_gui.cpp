@@ -1,0 +1,56 @@
+#include "core/run/pause_gui.h"
+
+#include "analytics/analytics.h"
+#include "core/run/game_over_gui.h"
+#include "core/run/play_gui.h"
+#include "core/vehicle/car_controller.h"
+#include "engine/platform/log.h"
+#include "engine/scene/game_time.h"
+#include "frontend/popup/resources_controller_v1.h"
+
+namespace {
+
+void stop_engine_sound() {
+    const CarController* car = CarController::Instance.get();
+    if (!car || !car->EngineSoundS || !car->EngineSoundS->is_playing()) return;
+    car->EngineSoundS->stop();
+    Log::info("STOP CAR SOUND");
+}
+
+}  // namespace
+
+void pause_GUI::load() {
+    Object& popup = resources_controller_v1::load_prefab_CLONE("popup/pause_GUI", play_GUI::Canvas_play(), false);
+    popup.require<pause_GUI>().show(true);
+}
+
+void pause_GUI::Pausing() {
+    load();
+    Time::set_scale(0);
+    analytics_v3::log("pause");
+}
+
+/// Whoever closes the popup, the game must not be left standing.
+void pause_GUI::on_disable() { Time::set_scale(1); }
+
+void pause_GUI::Resume(bool is_out_side) {
+    if (is_out_side) {
+        close_out_side();
+    } else {
+        close();
+    }
+    analytics_v3::log("pause", "resume");
+}
+
+void pause_GUI::Retry() {
+    close();
+    stop_engine_sound();
+    racing_controller::restart_level();
+    analytics_v3::log("pause", "retry");
+}
+
+void pause_GUI::Exit() {
+    stop_engine_sound();
+    racing_controller::leave_for_home();
+    analytics_v3::log("pause", "exit");
+}
