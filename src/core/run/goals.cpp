@@ -53,6 +53,7 @@ bool goal_remaining_obj::is_need_hidden() const {
 void goal_remaining_obj::refresh() {
     if (!is_set_up()) return;
     stars_count_txt->set_text(std::to_string(std::min(stars_by_distance() + 1, 3)));
-    distance_txt->set_text(fmt::format("{}m", std::lround(target_distance_by_stars() - player->position().x)));
+    distance_txt->set_text(
+        fmt::format("{}m", std::lround(target_distance_by_stars() - player->position().x)));
     parent->set_active(!is_need_hidden());
 }

@@ -20,7 +20,8 @@ void stop_engine_sound() {
 }  // namespace
 
 void pause_GUI::load() {
-    Object& popup = resources_controller_v1::load_prefab_CLONE("popup/pause_GUI", play_GUI::Canvas_play(), false);
+    Object& popup =
+        resources_controller_v1::load_prefab_CLONE("popup/pause_GUI", play_GUI::Canvas_play(), false);
     popup.require<pause_GUI>().show(true);
 }
 

@@ -13,7 +13,9 @@ constexpr float motor_response = 1.4f;  ///< The share of the way to its top spe
 constexpr float dust_speed = 4.3f;      ///< Faster than this, the wheels no longer spin.
 constexpr float pull_angle = 92;        ///< From the ground's normal: along the ground, and a little into it.
 
-bool is_pressed(int direction, float pedal) { return pedal * static_cast<float>(direction) >= pedal_dead_zone; }
+bool is_pressed(int direction, float pedal) {
+    return pedal * static_cast<float>(direction) >= pedal_dead_zone;
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ void CarController::drive_on_ground(int direction) {
 
 void CarController::spin_motors(int direction) {
     const float top_speed = -motorPower * static_cast<float>(direction);
-    motorBack.speed = direction == 0 ? 0 : blend(motorBack.speed, top_speed, Time::fixed_step * motor_response);
+    motorBack.speed =
+        direction == 0 ? 0 : blend(motorBack.speed, top_speed, Time::fixed_step * motor_response);
     if (motorWheel2) motorFront.speed = motorBack.speed;
 }
 

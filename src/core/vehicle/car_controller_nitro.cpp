@@ -51,7 +51,7 @@ void CarController::balance_nitro() {
     time_nitro_balance = Time::now();
 
     const float angle = car_rotate_angle();
-    const bool is_nose_up = angle > 45 && angle < 180, is_nose_down = angle > 180 && angle < 330;
+    const bool is_nose_up = angle > 45 && angle<180, is_nose_down = angle> 180 && angle < 330;
     if (!is_nose_up && !is_nose_down) {
         body->set_angular_drag(25 - body->mass());
         Log::info("STOP TURQUE");
