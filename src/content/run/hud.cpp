@@ -10,7 +10,8 @@ namespace {
 /// whatever should be translucent there has to be so in its picture.
 constexpr Placement notice_place = at({0.5f, 0.66f}, {90, 0}, {});
 
-Button& pedal(Object& root, std::string name, const Placement& place, theme::Look look, std::string_view icon) {
+Button& pedal(Object& root, std::string name, const Placement& place, theme::Look look,
+              std::string_view icon) {
     const std::string caption = to_upper(name, "en");
     Button& pedal = blank_button(root, std::move(name), place, look);
     pedal.is_pedal = true;
@@ -22,19 +23,23 @@ Button& pedal(Object& root, std::string name, const Placement& place, theme::Loo
 
 void add_pedals(Object& root, play_GUI& hud) {
     constexpr Vec2 size{240, 184};
-    Button& brake = pedal(root, "Brake", at(anchor::bottom_left, {156, 120}, size), theme::stop, "ui/icons/brake_arrows");
+    Button& brake =
+        pedal(root, "Brake", at(anchor::bottom_left, {156, 120}, size), theme::stop, "ui/icons/brake_arrows");
     brake.keys = {Key::Left, Key::A};
     brake.on_press.add(bind(hud, &play_GUI::Brake));
     brake.on_release.add(bind(hud, &play_GUI::ReleaseBrake));
 
-    Button& gas = pedal(root, "Gas", at(anchor::bottom_right, {-156, 120}, size), theme::go, "ui/icons/gas_arrows");
+    Button& gas =
+        pedal(root, "Gas", at(anchor::bottom_right, {-156, 120}, size), theme::go, "ui/icons/gas_arrows");
     gas.keys = {Key::Right, Key::D};
     gas.on_press.add(bind(hud, &play_GUI::Gas));
     gas.on_release.add(bind(hud, &play_GUI::ReleaseGas));
 }
 
 void add_nitro_button(Object& root, play_GUI& hud) {
-    Object& key = picture(root, "NO2_btn", at(anchor::bottom_right, {-372, 98}, {140, 140}), "ui/hud/nitro_button").object();
+    Object& key =
+        picture(root, "NO2_btn", at(anchor::bottom_right, {-372, 98}, {140, 140}), "ui/hud/nitro_button")
+            .object();
     // A bare button: one that swells back on release would undo its own hiding.
     hud.NO2_btn = key.add<Button>();
     hud.NO2_btn->keys = {Key::Space};
@@ -53,13 +58,15 @@ gauge& dial(Object& root, std::string name, float x, std::string_view face, std:
 void add_gauges(Object& root, play_GUI& hud) {
     hud.gauge_speed = dial(root, "gauge_speed", -120, "ui/hud/gauge_speed", "SPEED");
     hud.gauge_fuel = dial(root, "gauge_fuel", 120, "ui/hud/gauge_fuel", "FUEL");
-    hud.fuel_icon = picture(hud.gauge_fuel->object(), "fuel_icon", at({96, -50}, {60, 60}), "ui/icons/fuel").object();
+    hud.fuel_icon =
+        picture(hud.gauge_fuel->object(), "fuel_icon", at({96, -50}, {60, 60}), "ui/icons/fuel").object();
 }
 
 /// A wing to each side, `reach` from the middle.
 void add_wings(Object& praise, float reach, float size) {
     for (const float side : {-1.0f, 1.0f}) {
-        Object& wing = picture(praise, "wing", at({side * reach, 10}, {size, size}), "ui/icons/wing").object();
+        Object& wing =
+            picture(praise, "wing", at({side * reach, 10}, {size, size}), "ui/icons/wing").object();
         wing.set_scale({-side, 1});
     }
 }
@@ -75,7 +82,8 @@ void add_air_time_praise(Object& root, play_GUI& hud) {
     hud.wing_level_2 = container.add_child("wing_level_2");
     picture(*hud.wing_level_2, "rays", at({}, {460, 460}), "ui/pictures/rays", theme::gold);
     add_wings(*hud.wing_level_2, 285, 160);
-    hud.cheer_txt = label(*hud.wing_level_2, "cheer_txt", at({}, {420, 120}), "", {.size = 92, .color = theme::gold});
+    hud.cheer_txt =
+        label(*hud.wing_level_2, "cheer_txt", at({}, {420, 120}), "", {.size = 92, .color = theme::gold});
 
     hud.earning_effect_port = container.add_child("earning_effect_port", at({0, -100}, {}));
 }
@@ -85,7 +93,8 @@ void add_fuel_notices(Object& root, play_GUI& hud) {
     hud.fuel_container = container;
 
     constexpr Vec2 can{-170, 0};
-    hud.ray_img = picture(container, "ray_img", at(can, {380, 380}), "ui/pictures/rays", theme::gold).object();
+    hud.ray_img =
+        picture(container, "ray_img", at(can, {380, 380}), "ui/pictures/rays", theme::gold).object();
     hud.fuel_img = picture(container, "fuel_img", at(can, {140, 140}), "ui/icons/fuel").object();
 
     const auto notice = [&](std::string name, std::string_view text, Color color) -> Object& {

@@ -16,7 +16,8 @@ void build_pause_popup(Object& root) {
     Object& panel = dialog(root, "PAUSED", {520, 500}, theme::blue_ribbon);
     popup.panel = panel;
     const auto slot = [](int index) { return at({0, -16 - spread(index, 3, 124)}, {400, 104}); };
-    button(panel, "Resume", slot(0), "ui/icons/play", "RESUME", theme::go, bind(popup, &pause_GUI::Resume, false))
+    button(panel, "Resume", slot(0), "ui/icons/play", "RESUME", theme::go,
+           bind(popup, &pause_GUI::Resume, false))
         .keys = {Key::Escape};
     button(panel, "Retry", slot(1), "ui/icons/retry", "RETRY", theme::info, bind(popup, &pause_GUI::Retry));
     button(panel, "Exit", slot(2), "ui/icons/home", "EXIT", theme::stop, bind(popup, &pause_GUI::Exit));
@@ -48,7 +49,8 @@ void build_goal_counter(Object& root) {
     auto& remaining = root.add<goal_remaining_obj>();
     remaining.parent = pill.root;
     remaining.distance_txt = pill.amount;
-    remaining.stars_count_txt = label(pill.icon, "stars_count_txt", at({-1, -3}, {40, 36}), "1", {.size = 26});
+    remaining.stars_count_txt =
+        label(pill.icon, "stars_count_txt", at({-1, -3}, {40, 36}), "1", {.size = 26});
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ void add_verdict(Object& root, game_over_GUI& results) {
     results.message_failed_txt = title(failure, "message_failed_txt", theme::red_ribbon);
 
     Object& stars = root.add_child("stars", verdict_place);
-    results.effect_2_stars = picture(stars, "effect_2_stars", at({-60, 70}, {400, 400}), "ui/pictures/glow", theme::gold).object();
+    results.effect_2_stars =
+        picture(stars, "effect_2_stars", at({-60, 70}, {400, 400}), "ui/pictures/glow", theme::gold).object();
     results.effect_3_stars = confetti(stars, "effect_3_stars", {1500, 700});
     results.effect_3_stars->set_scale({-1, 1});
     results.stars_3_ = three_stars(stars, "stars_3_", stars_place, true);
@@ -81,23 +82,28 @@ void add_exits(Object& root, game_over_GUI& results) {
     picture(exits, "glow", at(chest_place.offset, {560, 560}), "ui/pictures/glow", theme::gold);
     picture(exits, "open_chest", chest_place, "ui/pictures/chest_open");
 
-    results.garage_button = button(exits, "garage_button", main_button_place, "ui/icons/next", "NEXT", theme::go);
+    results.garage_button =
+        button(exits, "garage_button", main_button_place, "ui/icons/next", "NEXT", theme::go);
     button(exits, "shareWork", at({0, -250}, {250, 88}), "ui/icons/share", "SHARE", theme::info,
            bind(results, &game_over_GUI::shareWork));
 
-    results.home_btn = icon_button(exits, "home_btn", at({-140, 270}, theme::icon_button_size), "ui/icons/home", theme::plain);
-    results.replay_btn = button(exits, "replay_btn", at({60, 270}, {250, 88}), "ui/icons/retry", "", theme::plain);
+    results.home_btn = icon_button(exits, "home_btn", at({-140, 270}, theme::icon_button_size),
+                                   "ui/icons/home", theme::plain);
+    results.replay_btn =
+        button(exits, "replay_btn", at({60, 270}, {250, 88}), "ui/icons/retry", "", theme::plain);
     results.replay_btn_txt = caption_of(*results.replay_btn);
     results.replay_btn_txt->object().set_name("replay_btn_txt");
 }
 
 void add_share_dressing(Object& root, game_over_GUI& results) {
     results.shareScreenshot = root.add<ShareScreenshot>();
-    results.SearchBox = picture(root, "SearchBox", at(anchor::bottom, {0, 52}, {300, 100}), "ui/pictures/logo").object();
+    results.SearchBox =
+        picture(root, "SearchBox", at(anchor::bottom, {0, 52}, {300, 100}), "ui/pictures/logo").object();
     results.SearchBox->set_active(false);
-    results.close_btn = icon_button(root, "close_btn", at(anchor::top_right, {-72, -70}, theme::icon_button_size),
-                                    "ui/icons/close", theme::stop, bind(results, &game_over_GUI::showForScreenshot))
-                            .object();
+    results.close_btn =
+        icon_button(root, "close_btn", at(anchor::top_right, {-72, -70}, theme::icon_button_size),
+                    "ui/icons/close", theme::stop, bind(results, &game_over_GUI::showForScreenshot))
+            .object();
 }
 
 }  // namespace
