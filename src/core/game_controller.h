@@ -18,7 +18,7 @@ public:
     static game_controller* instance() { return Instance.get(); }
     fb* get_fb() const;
 
-    /// Charges in stock, read from the store and held within 0 to `NO2_MAX_AMOUNT`.
+    /// Charges in stock, kept only in the store. Whoever adds one tests `NO2_is_MAX` first.
     static int NO2_amount();
     static void set_NO2_amount(int amount);
     static constexpr int NO2_MAX_AMOUNT() { return 10; }

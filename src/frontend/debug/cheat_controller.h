@@ -10,26 +10,22 @@ public:
          _unlockUpgrades = true, _useFixedUpgrades = true;
     int _engineUpgrade = 0, _wheelUpgrade = 0, _suspensionUpgrade = 0, _controlUpgrade = 0;
 
-    static bool InfiniteFuel() { return published().infinite_fuel; }
-    static bool UnlockVehicles() { return published().unlock_vehicles; }
-    static bool UnlockLevels() { return published().unlock_levels; }
-    static bool UnlockUpgrades() { return published().unlock_upgrades; }
-    static bool UseFixedUpgrades() { return published().use_fixed_upgrades; }
-    static int EngineUpgrade() { return published().engine; }
-    static int WheelUpgrade() { return published().wheel; }
-    static int SuspensionUpgrade() { return published().suspension; }
-    static int ControlUpgrade() { return published().control; }
+    static bool InfiniteFuel() { return infinite_fuel_; }
+    static bool UnlockVehicles() { return unlock_vehicles_; }
+    static bool UnlockLevels() { return unlock_levels_; }
+    static bool UnlockUpgrades() { return unlock_upgrades_; }
+    static bool UseFixedUpgrades() { return use_fixed_upgrades_; }
+    static int EngineUpgrade() { return engine_; }
+    static int WheelUpgrade() { return wheel_; }
+    static int SuspensionUpgrade() { return suspension_; }
+    static int ControlUpgrade() { return control_; }
 
 private:
-    struct Switches {
-        bool infinite_fuel = false, unlock_vehicles = false, unlock_levels = false, unlock_upgrades = false,
-             use_fixed_upgrades = false;
-        int engine = 0, wheel = 0, suspension = 0, control = 0;
-    };
-
-    static Switches& published();
-
     /// Takes the fields from the settings.
     void on_create() override;
     void on_enable() override;
+
+    static inline bool infinite_fuel_ = false, unlock_vehicles_ = false, unlock_levels_ = false,
+                       unlock_upgrades_ = false, use_fixed_upgrades_ = false;
+    static inline int engine_ = 0, wheel_ = 0, suspension_ = 0, control_ = 0;
 };

@@ -62,7 +62,7 @@ public:
     static float speedstart();
     bool is_data_setup_complete() const { return static_cast<bool>(finish_point); }
 
-    void init_or_refresh(Vec3 start, Ref<Object> finish, int value, float wave_delay);
+    void init_or_refresh(Vec3 start_at, Ref<Object> finish, int value, float wave_delay);
     void refresh_name();
 
 private:

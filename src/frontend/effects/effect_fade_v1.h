@@ -2,7 +2,6 @@
 
 #include "engine/scene/object.h"
 
-class Graphic;
 class Shadow;
 
 /// Fades a user-interface tree in steps of game time. Each object of the tree has a fader of its own, which
@@ -56,5 +55,6 @@ private:
 
     void beat_fade();
     void step(float direction);
+    void stop_fade_out();
     void for_children(void (effect_fade_v1::*action)());
 };

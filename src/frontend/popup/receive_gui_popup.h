@@ -38,7 +38,7 @@ public:
 
 private:
     void on_start() override;
-    void on_disable() override;
+    void on_disable() override { is_unsent_ = false; }
 
     void abandon_receipt();
     void center_rows();

@@ -19,4 +19,5 @@ public:
 
 private:
     void on_create() override;
+    void on_start() override;
 };

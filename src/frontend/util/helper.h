@@ -65,8 +65,9 @@ float round_1_decimal(float value);
 Color color_from_hex(std::string_view text);
 constexpr Color clone_color(Color color) { return color; }
 constexpr Color clone_color_full_alpha(Color color) { return color.with_alpha(1); }
-/// Makes the object's own graphic and its first two shadow effects opaque.
-void reset_full_alpha(Object& object);
+/// Of the object's own graphic and its first two shadow effects.
+void set_alpha(Object& object, float alpha);
+inline void reset_full_alpha(Object& object) { set_alpha(object, 1); }
 
 // Direct children only. Null when none matches.
 Object* get_child(const Object& parent, std::string_view name);

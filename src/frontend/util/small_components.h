@@ -9,6 +9,16 @@
 class Button;
 class Text;
 
+/// For a component that exists once: takes the slot if it is free, and otherwise destroys its own object.
+template <class T>
+void keep_first(Ref<T>& instance, T& candidate) {
+    if (instance) {
+        destroy(candidate.object());
+    } else {
+        instance = candidate;
+    }
+}
+
 /// Gives the text on its object the house colour, outline and shadow.
 class text_helper : public Component {
 public:
@@ -112,7 +122,7 @@ public:
     static inline Ref<GUI_manager> Instance;
 
 private:
-    void on_create() override;
+    void on_create() override { keep_first(Instance, *this); }
 };
 
 /// Remarks for whoever reads a scene.

@@ -1,0 +1,17 @@
+#include "content/content.h"
+
+#include "content/catalog.h"
+#include "content/shared_templates.h"
+#include "content/world/world.h"
+#include "core/progress/game_data.h"
+#include "engine/scene/scenes.h"
+
+void load_content() {
+    game_data::map_count = static_cast<int>(catalog().maps.size());
+    game_data::vehicle_count = static_cast<int>(catalog().vehicles.size());
+
+    add_shared_templates();
+    add_world_content();
+
+    Scenes::load("Policy");
+}
