@@ -73,10 +73,13 @@ private:
     void on_enable() override;
     void on_start() override;
 
+    void hand_over(const map_data_item& map);
     void UnlockAllMaps();
 };
 
 /// Brings the map that was chosen last into view. The strip itself scrolls freely.
+///
+/// The row begins with a spacer, so map k is its child k + 1.
 class map_selector : public CardStrip {
 public:
     static constexpr float pitch = 600;
@@ -91,7 +94,13 @@ public:
     }
     void show_item_work(int index);
 
+    bool has_neighbour(int side) const override;
+    void show_neighbour(int side) override;
+
 private:
+    /// The map in the middle of the screen; between two, the nearer.
+    int centred_index() const;
+
     void on_enable() override;
     void on_start() override { show_item_work(last_show_index()); }
     void on_drag_end() override { log_drag("map", is_short_darg()); }
@@ -103,7 +112,8 @@ public:
     Ref<Object> barButton, okButton;
     Ref<Text> buyCoinButtonText, buyBarButtonText;
     Ref<Object> lockedPanel, unlockedPanel;
-    Ref<Text> message;
+    Ref<Text> message, title_txt;
+    Ref<Image> thumbnail_img;
     map_data_item map;
 
     void ShowUnlocked(const map_data_item& offered);

@@ -41,6 +41,8 @@ public:
     }
     void show_item_work(int position);
     void show_item(int position);
+    bool has_neighbour(int side) const override;
+    void show_neighbour(int side) override;
     /// The upgrade panel for an owned vehicle, the unlock button for a locked one.
     void show_top_modules(int index);
     garage_selector_GUI::Item& select_vehicle(int index) const;
@@ -62,8 +64,9 @@ private:
     void on_drag_begin() override;
     void on_drag_end() override;
 
+    static int nearest_vehicle_position(int position);
     int dragged_to_position() const;
-    void hand_over(int index, int bars_paid, int coins_paid);
+    void buy(int index, int bars, int coins);
 };
 
 /// Offers a locked vehicle: for coins once the XP level is reached, and for gold bars before that.

@@ -29,5 +29,5 @@ private:
     void on_create() override { Instance = *this; }
     void on_start() override;
 
-    void on_select(Object& tab, const char* log_name, void (*open_page)());
+    void on_select(Object& tab, const char* log_name, const std::function<void()>& open_page);
 };
