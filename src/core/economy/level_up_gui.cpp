@@ -17,3 +17,8 @@ void LevelUpGUI::on_start() {
     barText->set_text(fmt::format("+{}", coins));
     shouldShowMessage = true;
 }
+
+void LevelUpGUI::on_frame() {
+    // The coins can be claimed without the prompt, which must not go on promising them.
+    if (messagePanel->is_active() && MoneyHandler::UnclaimedLevelUpCoins() == 0) messagePanel->set_active(false);
+}

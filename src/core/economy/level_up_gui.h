@@ -17,4 +17,5 @@ public:
 
 private:
     void on_start() override;
+    void on_frame() override;
 };

@@ -42,7 +42,7 @@ void CardStrip::log_drag(const char* page, bool is_short) const {
 
 void StripArrows::on_late_frame() {
     previous_btn->set_active(strip->has_neighbour(-1));
-    next_btn->set_active(strip->has_neighbour(1));
+    following_btn->set_active(strip->has_neighbour(1));
 }
 
 void StripPerspective::glide_over(float jump) {
@@ -58,11 +58,12 @@ void StripPerspective::on_enable() {
 
 void StripPerspective::on_late_frame() {
     const float lag_now = lag();
+    const float zoom = stage ? stage->scale().x : 1;
     const Vec2 state{object().local_position().x + lag_now, zoom};
     if (state == posed_for_ && first_lag_ == 0) return;
     posed_for_ = state;
     if (lag_now == 0) first_lag_ = 0;
-    for (int i = 0; i < object().child_count(); ++i) pose(object().child(i), lag_now);
+    for (int i = 0; i < object().child_count(); ++i) pose(object().child(i), lag_now, zoom);
 }
 
 float StripPerspective::lag() const {
@@ -70,7 +71,7 @@ float StripPerspective::lag() const {
     return first_lag_ * left * left * left;
 }
 
-void StripPerspective::pose(Object& card, float lag_now) const {
+void StripPerspective::pose(Object& card, float lag_now, float zoom) const {
     const float drawn_x = object().local_position().x + card.local_position().x + lag_now;
     const float side = std::clamp(drawn_x / pitch, -1.0f, 1.0f);
     const float scale = zoom * blend(1, side_scale, std::abs(side));

@@ -35,7 +35,7 @@ protected:
 class StripArrows : public Component {
 public:
     Ref<CardStrip> strip;
-    Ref<Object> previous_btn, next_btn;
+    Ref<Object> previous_btn, following_btn;
 
 private:
     void on_late_frame() override;
@@ -48,7 +48,7 @@ public:
     float pitch = 1;
     float side_scale = 1;  ///< Of a card that is a whole pitch off centre.
     float side_pull = 0;   ///< How much nearer to the centre such a card is drawn.
-    float zoom = 1;        ///< Of every card.
+    Ref<Object> stage;     ///< If set, every card takes on its scale as well.
 
     /// The row is about to jump by this much.
     void glide_over(float jump);
@@ -59,7 +59,7 @@ private:
     void on_enable() override;
     void on_late_frame() override;
     float lag() const;
-    void pose(Object& card, float lag_now) const;
+    void pose(Object& card, float lag_now, float zoom) const;
 
     float first_lag_ = 0;
     double glide_began_ = 0;  ///< Real time.

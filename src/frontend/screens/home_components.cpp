@@ -24,3 +24,8 @@ void car_preview::on_enable() {
     const int selected = vehicle_selector::selected_vehicle();
     for (int i = 0; i < object().child_count(); ++i) object().child(i).set_active(i == selected);
 }
+
+void ScaleWithHeight::on_frame() {
+    const float scale = (object().parent()->size().y - height_at_zero) / (height_at_one - height_at_zero);
+    object().set_scale(std::min(scale, max_scale));
+}

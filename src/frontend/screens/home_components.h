@@ -19,3 +19,14 @@ class car_preview : public Component {
 private:
     void on_enable() override;
 };
+
+/// Scales its object with the height of its parent, which depends on the shape of the screen.
+class ScaleWithHeight : public Component {
+public:
+    float height_at_zero = 0, height_at_one = 1;  ///< The parent's heights that give these two scales.
+    float max_scale = 1;
+
+private:
+    void on_enable() override { on_frame(); }
+    void on_frame() override;
+};
