@@ -1,0 +1,64 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/catalog.h"
+#include "engine/scene/scenes.h"
+#include "playtest/playtest.h"
+
+/// The real game, for a player who is past consent, tutorial and gift. Prepare the save, then `go_home`.
+class HomeGame : public Playtest {
+public:
+    explicit HomeGame(PlaytestOptions options = {}) : Playtest(std::move(options)) {
+        for (const char* key : {"PolicyAccepted", "tutorial show", "is_first_bonus aa", "is_fist_time_play",
+                                "ShownGratsLevel0"}) {
+            set(key, 1);
+        }
+    }
+
+    /// Starts the home scene, or starts it afresh.
+    void go_home() {
+        if (scene() == "Home") Scenes::load("Home");
+        wait(0.7);
+    }
+
+    /// Taps, and lets whatever that sets moving come to rest.
+    void choose(const std::string& name) {
+        tap(name);
+        wait(0.7);
+    }
+
+    void go_to_garage() {
+        go_home();
+        choose("item_garage");
+    }
+
+    /// The names of the pages that show, which should be one.
+    std::string page() const {
+        std::string shown;
+        for (const char* name : {"MAP", "VehicleSelector", "IAPPanel", "rank_panel", "need_txt"}) {
+            if (is_visible(name)) shown += name;
+        }
+        return shown == "need_txt" ? "XP" : shown;
+    }
+
+    /// Since the last look at the analytics.
+    bool has_sent(std::string_view event) {
+        return std::ranges::any_of(events(Journal::Topic::analytics),
+                                   [event](const std::string& sent) { return sent.starts_with(event); });
+    }
+
+    float screen_x(const std::string& name) const { return Ref(find(name))->position().x; }
+    bool has_badge(const std::string& name) const { return is_visible(name + "/badge_sign(copy)"); }
+};
+
+/// Fails the test when the game has logged an error.
+class HomeTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(game.events(Journal::Topic::errors), std::vector<std::string>{}); }
+
+    HomeGame game;
+};
