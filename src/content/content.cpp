@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/catalog.h"
+#include "content/home/home_scene.h"
 #include "content/shared_templates.h"
 #include "content/world/world.h"
 #include "core/progress/game_data.h"
@@ -12,6 +13,7 @@ void load_content() {
 
     add_shared_templates();
     add_world_content();
+    add_home_content();
 
     Scenes::load("Policy");
 }
