@@ -45,8 +45,8 @@ void game_controller::show_parental_gates_popup(const std::string& /*delivery_to
 void game_controller::close_all_GUI() {
     const HomeManager& home = *HomeManager::_homeManager;
     const Ref<Object> unlock_btn = home.vehiclePanel->require<vehicle_selector>().unlock_btn;
-    for (const Ref<Object>& page :
-         {home.mapPanel, home.vehiclePanel, unlock_btn, home.upgradeCarPanel, home.rank_panel, home.IAPPanel}) {
+    for (const Ref<Object>& page : {home.mapPanel, home.vehiclePanel, unlock_btn, home.upgradeCarPanel,
+                                    home.rank_panel, home.IAPPanel}) {
         page->set_active(false);
     }
     badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);

@@ -26,7 +26,8 @@ Object& add_stage(Object& page) {
 
 PriceTag& add_price_tag(Object& lock) {
     auto& tag = lock.add_child("priceTag", at({0, -100}, {})).add<PriceTag>();
-    const Counter coins = counter(tag.object(), "coinObject", at({}, {290, 76}), theme::coin_icon, "icon", "coinText");
+    const Counter coins =
+        counter(tag.object(), "coinObject", at({}, {290, 76}), theme::coin_icon, "icon", "coinText");
     tag.coinObject = coins.root;
     tag.coinText = coins.amount;
     tag.xpObject = tag.object().add_child("xpObject", at({0, -66}, {290, 52}));
@@ -83,12 +84,14 @@ void add_cards(garage_selector_GUI& list, vehicle_selector& strip) {
 }
 
 void add_nitro_box(Object& page, home_GUI& home) {
-    Object& box = frame(page, "NO2_container", at(anchor::bottom_right, {-214, 212}, {380, 108}), theme::panel);
+    Object& box =
+        frame(page, "NO2_container", at(anchor::bottom_right, {-214, 212}, {380, 108}), theme::panel);
     home.NO2_container = box;
     picture(box, "nitro_icon", at(anchor::left, {52, 4}, {72, 72}), "ui/icons/nitro");
-    home.NO2_amount_txt = label(box, "NO2_amount_txt", at(anchor::left, {124, 4}, {80, 56}), "", {.size = 40});
-    const PriceButton buy = price_button(box, "buy_NO2", at(anchor::right, {-112, 3}, {196, 80}), theme::coin_icon,
-                                         theme::go, bind(home, &home_GUI::buy_NO2));
+    home.NO2_amount_txt =
+        label(box, "NO2_amount_txt", at(anchor::left, {124, 4}, {80, 56}), "", {.size = 40});
+    const PriceButton buy = price_button(box, "buy_NO2", at(anchor::right, {-112, 3}, {196, 80}),
+                                         theme::coin_icon, theme::go, bind(home, &home_GUI::buy_NO2));
     buy.button.object().add<badge_sign>(badge_sign::TYPE::NO2);
     buy.price.object().set_name("NO2_price_txt");
     buy.icon.object().set_name("NO2_gold_icon");
@@ -97,8 +100,8 @@ void add_nitro_box(Object& page, home_GUI& home) {
 }
 
 Object& add_unlock_button(Object& page) {
-    Object& unlock = button(page, "unlock_btn", at(anchor::bottom, {0, 140}, {480, 140}), "ui/icons/lock", "UNLOCK",
-                            theme::go)
+    Object& unlock = button(page, "unlock_btn", at(anchor::bottom, {0, 140}, {480, 140}), "ui/icons/lock",
+                            "UNLOCK", theme::go)
                          .object();
     unlock.add<badge_sign>(badge_sign::TYPE::GARAGE_UNLOCK);
     unlock.set_active(false);
@@ -111,22 +114,26 @@ CarBuyConfirm& add_confirm_panel(Object& page) {
     confirm.messageText = offer.message;
     offer.close.on_click.set(bind(confirm, &CarBuyConfirm::Close));
 
-    picture(offer.showcase, "glow", inset(8), "ui/pictures/glow", theme::blue.with_alpha(0.6f)).fit = Image::Fit::stretch;
+    picture(offer.showcase, "glow", inset(8), "ui/pictures/glow", theme::blue.with_alpha(0.6f)).fit =
+        Image::Fit::stretch;
     Object& preview = offer.showcase.add_child("preview");
     preview.add<car_preview>();
     for (const VehicleEntry& vehicle : catalog().vehicles) {
         vehicle_picture(preview, vehicle.id, at({}, {420, 208}), vehicle.look);
     }
 
-    const auto add_offer = [&](const std::string& name, std::string_view icon, auto buy, Ref<Text>& price) -> Object& {
+    const auto add_offer = [&](const std::string& name, std::string_view icon, auto buy,
+                               Ref<Text>& price) -> Object& {
         const PriceButton made =
             price_button(offer.panel, name, OfferDialog::button_place, icon, theme::go, bind(confirm, buy));
         made.price.object().set_name(name + "Text");
         price = made.price;
         return made.button.object();
     };
-    confirm.coinButton = add_offer("coinButton", theme::coin_icon, &CarBuyConfirm::BuyForCoins, confirm.coinButtonText);
-    confirm.barButton = add_offer("barButton", theme::bar_icon, &CarBuyConfirm::BuyForBars, confirm.barButtonText);
+    confirm.coinButton =
+        add_offer("coinButton", theme::coin_icon, &CarBuyConfirm::BuyForCoins, confirm.coinButtonText);
+    confirm.barButton =
+        add_offer("barButton", theme::bar_icon, &CarBuyConfirm::BuyForBars, confirm.barButtonText);
     return confirm;
 }
 

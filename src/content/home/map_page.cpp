@@ -100,9 +100,9 @@ LevelUnlockPanel& add_unlock_panel(Object& page) {
     unlock.barButton = bars.button.object();
     unlock.buyBarButtonText = bars.price;
     bars.price.object().set_name("buyBarButtonText");
-    unlock.okButton =
-        button(*unlock.lockedPanel, "okButton", place, "OK", theme::info, bind(unlock, &LevelUnlockPanel::Close))
-            .object();
+    unlock.okButton = button(*unlock.lockedPanel, "okButton", place, "OK", theme::info,
+                             bind(unlock, &LevelUnlockPanel::Close))
+                          .object();
     return unlock;
 }
 

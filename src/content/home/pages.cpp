@@ -21,8 +21,8 @@ Object& add_card_row(Object& page, const Placement& place, float first_x, float 
 void add_strip_arrows(CardStrip& strip, const Object& row, float rise) {
     const auto arrow = [&](const char* name, const char* icon, int side, Key key) -> Object& {
         const Vec2 offset{static_cast<float>(side) * 746, row.local_position().y + rise};
-        Button& button = icon_button(strip.object(), name, at(row.placement().anchor_min, offset, {84, 112}), icon,
-                                     theme::info, bind(strip, &CardStrip::show_neighbour, side));
+        Button& button = icon_button(strip.object(), name, at(row.placement().anchor_min, offset, {84, 112}),
+                                     icon, theme::info, bind(strip, &CardStrip::show_neighbour, side));
         button.keys = {key};
         return button.object();
     };

@@ -12,8 +12,8 @@ constexpr Placement panel_place = at({0, -104}, {1240, 470});
 /// Each panel has its own pair, in which its own switch is the lit one.
 void add_switches(Object& panel, StoreMenu& store, bool is_coin_panel) {
     const auto look = [](bool is_current) { return is_current ? theme::prime : theme::plain; };
-    button(panel, "SwitchToCoinPanel", at({-152, switch_y}, {290, 88}), theme::coin_icon, "COINS", look(is_coin_panel),
-           bind(store, &StoreMenu::SwitchToCoinPanel));
+    button(panel, "SwitchToCoinPanel", at({-152, switch_y}, {290, 88}), theme::coin_icon, "COINS",
+           look(is_coin_panel), bind(store, &StoreMenu::SwitchToCoinPanel));
     button(panel, "SwitchToBarPanel", at({152, switch_y}, {290, 88}), theme::bar_icon, "GOLD BARS",
            look(!is_coin_panel), bind(store, &StoreMenu::SwitchToBarPanel));
 }
@@ -27,13 +27,15 @@ Object& add_video_offer(Object& panel, std::string name, StoreMenu& store, Store
 }
 
 StoreMenu::IngameItem add_pack(Object& shelf, StoreMenu& store, int index, std::string_view sprite) {
-    Object& card = frame(shelf, fmt::format("item{}", index), at({spread(index, 3, 396), 2}, {376, 414}), theme::card);
+    Object& card =
+        frame(shelf, fmt::format("item{}", index), at({spread(index, 3, 396), 2}, {376, 414}), theme::card);
     sunburst(card, at({0, 20}, {290, 290}));
     picture(card, "coins", at({0, 16}, {260, 200}), sprite);
-    Text& reward = label(card, "rewardText", at(anchor::top, {0, -50}, {320, 64}), "", {.size = 54, .color = theme::gold});
+    Text& reward = label(card, "rewardText", at(anchor::top, {0, -50}, {320, 64}), "",
+                         {.size = 54, .color = theme::gold});
     const PriceButton buy =
-        price_button(card, "PurchaseCoins", at(anchor::bottom, {0, 70}, {300, 92}), theme::bar_icon, theme::go,
-                     bind(store, &StoreMenu::PurchaseCoins, fmt::format("Coin_{}", index)));
+        price_button(card, "PurchaseCoins", at(anchor::bottom, {0, 70}, {300, 92}), theme::bar_icon,
+                     theme::go, bind(store, &StoreMenu::PurchaseCoins, fmt::format("Coin_{}", index)));
     buy.price.object().set_name("priceText");
     return {reward, buy.price};
 }

@@ -15,7 +15,8 @@ constexpr Placement in_bar(float left, float width, float height = control_heigh
     return at(anchor::left, {left + width / 2, 0}, {width, height});
 }
 
-Object& tab(Object& bar, std::string name, const Placement& place, std::string_view icon, std::string_view caption) {
+Object& tab(Object& bar, std::string name, const Placement& place, std::string_view icon,
+            std::string_view caption) {
     Object& item = bar.add_child(std::move(name), place);
     make_button(item);
     frame(item, "bg", whole_parent, theme::plain);
@@ -42,8 +43,10 @@ void add_tabs(Object& bar, home_GUI& home) {
 }
 
 void add_counters(Object& bar) {
-    const Counter coins = counter(bar, "coins", in_bar(1024, 244, 68), theme::coin_icon, "icon_coin", "coin_txt");
-    const Counter bars = counter(bar, "bars", in_bar(1280, 200, 68), theme::bar_icon, "icon_gold", "gold_txt");
+    const Counter coins =
+        counter(bar, "coins", in_bar(1024, 244, 68), theme::coin_icon, "icon_coin", "coin_txt");
+    const Counter bars =
+        counter(bar, "bars", in_bar(1280, 200, 68), theme::bar_icon, "icon_gold", "gold_txt");
     auto& money = bar.add<shop_GUI>();
     money.icon_coin = coins.icon;
     money.coin_txt = coins.amount;
@@ -55,7 +58,8 @@ void add_counters(Object& bar) {
 }  // namespace
 
 void build_top_bar(Object& screen) {
-    const Placement across_top{anchor::top_left, anchor::top_right, {0, -top_bar_height / 2}, {0, top_bar_height}};
+    const Placement across_top{
+        anchor::top_left, anchor::top_right, {0, -top_bar_height / 2}, {0, top_bar_height}};
     Object& bar = fill(screen, "top_bar", across_top, theme::night).object();
     bar.add<Blocker>();
     fill(bar, "edge", {anchor::bottom_left, anchor::bottom_right, {0, -2}, {0, 4}}, Color::rgb(0x39465A));
@@ -69,15 +73,17 @@ void build_top_bar(Object& screen) {
     add_tabs(bar, screen.require<home_GUI>());
     add_counters(bar);
 
-    Button& settings = icon_button(bar, "SettingPanel", in_bar(1496, control_height), "ui/icons/settings", theme::plain,
-                                   bind(screen.require<HomeManager>(), &HomeManager::SettingPanel));
+    Button& settings =
+        icon_button(bar, "SettingPanel", in_bar(1496, control_height), "ui/icons/settings", theme::plain,
+                    bind(screen.require<HomeManager>(), &HomeManager::SettingPanel));
     settings.object().add<badge_sign>(badge_sign::TYPE::SETTINGS);
 }
 
 void build_level_up_prompt(Object& screen) {
     // It keeps to a corner that no page uses, since after a run it shares the screen with the XP page.
     auto& prompt = screen.add<LevelUpGUI>();
-    prompt.messagePanel = screen.add_child("messagePanel", at(anchor::top_left, {138, -top_bar_height - 50}, {244, 84}));
+    prompt.messagePanel =
+        screen.add_child("messagePanel", at(anchor::top_left, {138, -top_bar_height - 50}, {244, 84}));
     prompt.messagePanel->set_active(false);
     Object& face = face_of(blank_button(*prompt.messagePanel, "GoToLevelUpScreen", whole_parent, theme::go,
                                         bind(prompt, &LevelUpGUI::GoToLevelUpScreen)));

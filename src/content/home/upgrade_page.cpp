@@ -49,7 +49,8 @@ void add_row(UpgradeCar& upgrades, Object& holder, int index) {
     constexpr Placement symbol = at(anchor::left, {38, 5}, {46, 46});
     Object& footer = card.add_child("footer", key);
     frame(footer, "well", inset(2, 12, 2, 2), theme::well);
-    upgrades.*row.check = picture(footer, fmt::format("check_img_{}", index + 1), symbol, "ui/icons/check").object();
+    upgrades.*row.check =
+        picture(footer, fmt::format("check_img_{}", index + 1), symbol, "ui/icons/check").object();
     Object& buy = blank_button(footer, fmt::format("upgrade_btn_{}", index), whole_parent, theme::go,
                                bind(upgrades, &UpgradeCar::choose_and_upgrade, index))
                       .object();
@@ -70,8 +71,8 @@ Object& build_upgrade_page(Object& pages, Object& garage_page) {
     holder.add<Blocker>();
     for (int index = 0; index < std::ssize(rows); ++index) add_row(upgrades, holder, index);
 
-    Button& start = button(page, "StartGame", at(anchor::bottom_right, {-214, 83}, {380, 134}), "START", theme::prime,
-                           bind(upgrades, &UpgradeCar::StartGame));
+    Button& start = button(page, "StartGame", at(anchor::bottom_right, {-214, 83}, {380, 134}), "START",
+                           theme::prime, bind(upgrades, &UpgradeCar::StartGame));
     caption_of(start).font_size = 72;
     start.keys = {Key::Return};
 

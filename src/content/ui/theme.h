@@ -28,10 +28,10 @@ inline constexpr Look plain{"ui/frames/button_slate"};
 
 // Surfaces.
 inline constexpr Look panel{"ui/frames/panel"};
-inline constexpr Look card{"ui/frames/card"};        ///< Raised, lighter than a panel.
-inline constexpr Look well{"ui/frames/inset"};       ///< Sunk into a panel.
-inline constexpr Look pill{"ui/frames/pill"};        ///< Translucent, behind a number.
-inline constexpr Look rounded{"ui/frames/rounded"};  ///< White, to be tinted.
+inline constexpr Look card{"ui/frames/card"};                      ///< Raised, lighter than a panel.
+inline constexpr Look well{"ui/frames/inset"};                     ///< Sunk into a panel.
+inline constexpr Look pill{"ui/frames/pill"};                      ///< Translucent, behind a number.
+inline constexpr Look rounded{"ui/frames/rounded"};                ///< White, to be tinted.
 inline constexpr Look picture_border{"ui/frames/picture_border"};  ///< Over a picture, 8 wider on each side.
 
 inline constexpr Look gold_ribbon{"ui/frames/ribbon_gold"};

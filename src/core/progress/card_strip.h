@@ -62,6 +62,6 @@ private:
     void pose(Object& card, float lag_now, float zoom) const;
 
     float first_lag_ = 0;
-    double glide_began_ = 0;  ///< Real time.
+    double glide_began_ = 0;         ///< Real time.
     std::optional<Vec2> posed_for_;  ///< The drawn x and the zoom; empty until the row has been drawn.
 };

@@ -42,7 +42,7 @@ bool garage_selector_GUI::is_available_for_unlock(int index) {
 void garage_selector_GUI::mark_owned(int index) { Prefs::set_int(prefix + std::to_string(index), 1); }
 
 void garage_selector_GUI::LoadItemInfor() {
-    for (int index = 0; Item& item : _item) {
+    for (int index = 0; Item & item : _item) {
         item.index_temp = index++;
         const bool is_locked = item.is_lock();
         Object& mask = item.lockMask->object();

@@ -186,8 +186,8 @@ void LevelUnlockPanel::ShowLocked(const map_data_item& offered) {
     okButton->set_active(!takes_bars);
     if (takes_bars) {
         buyBarButtonText->set_text(std::to_string(map.barPrice));
-        message->set_text(fmt::format("Unlock this map for gold bars\nnow or wait until you reach\nXP Level {0}!",
-                                      map.minLevelToPlay));
+        message->set_text(fmt::format(
+            "Unlock this map for gold bars\nnow or wait until you reach\nXP Level {0}!", map.minLevelToPlay));
     } else {
         message->set_text(fmt::format("Reach Level {0} to unlock this map!", map.minLevelToPlay));
     }

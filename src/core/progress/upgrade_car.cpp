@@ -42,12 +42,14 @@ UpgradeCar* UpgradeCar::Instance() {
 
 bool UpgradeCar::is_fist_time_play() { return Prefs::get_int("is_fist_time_play") == 0; }
 
-void UpgradeCar::set_is_fist_time_play(bool is_first) { Prefs::set_int("is_fist_time_play", is_first ? 0 : 1); }
+void UpgradeCar::set_is_fist_time_play(bool is_first) {
+    Prefs::set_int("is_fist_time_play", is_first ? 0 : 1);
+}
 
 bool UpgradeCar::is_available_for_upgrade() {
     const UpgradeCar& panel = *Ref(Instance());
     bool is_available = false;
-    for (int vehicle = 0; garage_selector_GUI::Item& item : garage_selector_GUI::of_home()._item) {
+    for (int vehicle = 0; garage_selector_GUI::Item & item : garage_selector_GUI::of_home()._item) {
         item.index_temp = vehicle++;
         for (const Kind kind : game_data::upgrades) {
             is_available |= panel.can_buy(game_data::upgrade_level(kind, item.index_temp)) && !item.is_lock();
@@ -56,7 +58,9 @@ bool UpgradeCar::is_available_for_upgrade() {
     return is_available;
 }
 
-int UpgradeCar::level(Kind kind) { return game_data::upgrade_level(kind, vehicle_selector::selected_vehicle()); }
+int UpgradeCar::level(Kind kind) {
+    return game_data::upgrade_level(kind, vehicle_selector::selected_vehicle());
+}
 
 void UpgradeCar::set_level(Kind kind, int value) {
     game_data::set_upgrade_level(kind, vehicle_selector::selected_vehicle(), value);
@@ -141,7 +145,8 @@ void UpgradeCar::set_effect_upgrade() {
     for (const Kind kind : game_data::upgrades) {
         const UpgradeItem& row = _item[row_of(kind)];
         const float strength = static_cast<float>(level(kind) + 1) / game_data::maxUpgradeLevel;
-        row._border->color = helper::color_from_hex(fmt::format("#FFFFFF{:02X}", round_to_int(strength * 255)));
+        row._border->color =
+            helper::color_from_hex(fmt::format("#FFFFFF{:02X}", round_to_int(strength * 255)));
         row._border->object().require<rotation>().set_enabled(strength >= 0.6f);
         row.icon->object().set_scale(0.7f + 0.3f * strength);
     }

@@ -130,8 +130,9 @@ std::vector<vehicle_selector::visible_item> vehicle_selector::get_list_visible()
     const int left = screen_x(first) > width / 2 ? first - 1 : first;
     const int right = left + 2;
 
-    std::vector<visible_item> visible{
-        {row.child(left), left, (width / 2 + screen_x(left)) / width}, {row.child(left + 1), left + 1, 1}, {}};
+    std::vector<visible_item> visible{{row.child(left), left, (width / 2 + screen_x(left)) / width},
+                                      {row.child(left + 1), left + 1, 1},
+                                      {}};
     if (right < row.child_count()) {
         visible.back() = {row.child(right), right, (width / 2 + Screen::size().x - screen_x(right)) / width};
     }
@@ -187,7 +188,8 @@ void CarBuyConfirm::Initialize(const garage_selector_GUI::Item& offered) {
     barButton->set_active(!takes_coins);
     coinButtonText->set_text(std::to_string(car.coinPrice));
     barButtonText->set_text(std::to_string(car.barPrice));
-    messageText->set_text(takes_coins ? std::string(unlockedText) : fmt::format(lockedText, car.levelRequired));
+    messageText->set_text(takes_coins ? std::string(unlockedText)
+                                      : fmt::format(lockedText, car.levelRequired));
 }
 
 void CarBuyConfirm::BuyForCoins() {

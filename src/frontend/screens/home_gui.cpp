@@ -86,7 +86,7 @@ void home_GUI::AwardDailyBonus(int amount, const std::string& dayString, int /*d
     MoneyHandler::AddMoney(moneyType, amount);
     const int bars = moneyType == All || moneyType == Bars ? amount : 0;
     const int coins = moneyType == All || moneyType == Coins ? amount : 0;
-    receive_GUI_popup::load(fmt::format("{}: {}", string_localized::today_s_gift(), dayString), bars, 1, coins, 1,
-                            0, false);
+    receive_GUI_popup::load(fmt::format("{}: {}", string_localized::today_s_gift(), dayString), bars, 1,
+                            coins, 1, 0, false);
     refresh();
 }

@@ -32,9 +32,11 @@ bool badge_sign::is_show() const {
         case TYPE::MAP_ITEM: return has_played && map_data::is_available_for_unlock();
         case TYPE::GARAGE:
             return has_played && !tab_manager::is_garage_active() &&
-                   (garage_selector_GUI::is_available_for_unlock_all() || UpgradeCar::is_available_for_upgrade());
+                   (garage_selector_GUI::is_available_for_unlock_all() ||
+                    UpgradeCar::is_available_for_upgrade());
         case TYPE::GARAGE_UNLOCK:
-            return has_played && garage_selector_GUI::is_available_for_unlock(vehicle_selector::selected_vehicle());
+            return has_played &&
+                   garage_selector_GUI::is_available_for_unlock(vehicle_selector::selected_vehicle());
         case TYPE::GARAGE_UPGRADE: return has_played && UpgradeCar::is_available_for_upgrade();
         case TYPE::NO2: return game_controller::NO2_is_need_buy();
         default: return false;
@@ -62,7 +64,8 @@ void badge_sign_manager::add(Object& marked) {
 
 void badge_sign_manager::remove(const Object& marked) {
     if (badge_sign_manager* manager = Instance()) {
-        std::erase_if(manager->list_working, [&marked](const Ref<Object>& entry) { return entry.get() == &marked; });
+        std::erase_if(manager->list_working,
+                      [&marked](const Ref<Object>& entry) { return entry.get() == &marked; });
     }
 }
 

@@ -10,7 +10,8 @@ TEST_F(Shop, SellsEachPackForItsBarsAndOtherwiseShowsWhereBarsComeFrom) {
         std::string item;
         int bars, coins;
     };
-    for (const auto& [item, bars, coins] : {Case{"item0", 10, 50'000}, {"item1", 50, 300'000}, {"item2", 100, 650'000}}) {
+    for (const auto& [item, bars, coins] :
+         {Case{"item0", 10, 50'000}, {"item1", 50, 300'000}, {"item2", 100, 650'000}}) {
         for (const int missing : {1, 0}) {
             SCOPED_TRACE(fmt::format("{}, {} short", item, missing));
             game.set("Coins", 0);
@@ -26,7 +27,8 @@ TEST_F(Shop, SellsEachPackForItsBarsAndOtherwiseShowsWhereBarsComeFrom) {
             EXPECT_EQ(game.has_sent(fmt::format("gold_change_{}", bars)), !missing);
         }
         game.choose("ok_btn");
-        EXPECT_TRUE(game.wait_until([this, total = coins] { return game.text("coin_txt") == std::to_string(total); }));
+        EXPECT_TRUE(game.wait_until(
+            [this, total = coins] { return game.text("coin_txt") == std::to_string(total); }));
     }
 }
 

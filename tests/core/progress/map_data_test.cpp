@@ -17,8 +17,10 @@ TEST_F(MapPage, ACardShowsItsRecordOrWhatItTakesToUnlockIt) {
     const int needed = second_map().level;
     game.set("last_show_index_map", 1);
     game.set("BestDistance1", 345);
-    for (auto [bought, level, is_locked, shows_level] :
-         {Case{0, needed - 1, true, true}, {0, needed, true, false}, {2, needed, true, false}, {1, 1, false, false}}) {
+    for (auto [bought, level, is_locked, shows_level] : {Case{0, needed - 1, true, true},
+                                                         {0, needed, true, false},
+                                                         {2, needed, true, false},
+                                                         {1, 1, false, false}}) {
         SCOPED_TRACE(fmt::format("bought {}, level {}", bought, level));
         game.set("BoughtLevel1", bought);
         game.set("PlayerLevel", level);
@@ -63,7 +65,8 @@ TEST_F(MapPage, SellsAMapForExactlyItsPriceAndSendsAPoorerPlayerToTheShop) {
         game.choose(c.button);
         EXPECT_EQ(game.pref(c.balance), 0);
         EXPECT_EQ(game.text(c.counter), "0");
-        for (const char* key : {"BoughtLevel1", "ShownGratsLevel1", "Level1", "SelectedLevel", "last_show_index_map"}) {
+        for (const char* key :
+             {"BoughtLevel1", "ShownGratsLevel1", "Level1", "SelectedLevel", "last_show_index_map"}) {
             EXPECT_EQ(game.pref(key), 1) << key;
         }
         EXPECT_EQ(game.page(), "VehicleSelector");

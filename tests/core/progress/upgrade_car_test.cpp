@@ -30,7 +30,8 @@ TEST_F(Upgrades, EachButtonSellsTheNextLevelOfItsKindForTheShownVehicle) {
         EXPECT_EQ(game.pref("Coins"), 0);
         EXPECT_EQ(game.text("coin_txt"), "0");
         EXPECT_EQ(game.text(fmt::format("upgrade_{}/levelInfo", kind)), "5/20");
-        EXPECT_EQ(game.text(fmt::format("price_txt_{}", kind + 1)), std::to_string(catalog().upgrade_prices[5]));
+        EXPECT_EQ(game.text(fmt::format("price_txt_{}", kind + 1)),
+                  std::to_string(catalog().upgrade_prices[5]));
         EXPECT_TRUE(game.has_sent(events[kind]));
 
         game.choose(button);
@@ -59,8 +60,11 @@ TEST_F(Upgrades, ARowGrowsBolderWithItsLevelAndRepairsOneOutOfRange) {
         int stored, level, alpha;
         bool turns;
     };
-    for (auto [stored, level, alpha, turns] :
-         {Case{-4, 0, 13, false}, {1, 1, 26, false}, {10, 10, 140, false}, {11, 11, 153, true}, {250, 19, 255, true}}) {
+    for (auto [stored, level, alpha, turns] : {Case{-4, 0, 13, false},
+                                               {1, 1, 26, false},
+                                               {10, 10, 140, false},
+                                               {11, 11, 153, true},
+                                               {250, 19, 255, true}}) {
         SCOPED_TRACE(stored);
         game.set("Control0", stored);
         game.go_to_garage();
@@ -78,12 +82,14 @@ TEST_F(Upgrades, TheBadgeSuggestsOneThatKeepsTheVehicleBalanced) {
     };
     constexpr int plenty = 1'000'000, none = -1;
     const Case cases[] = {
-        {{8, 0, 0, 0}, plenty, 0},    {{9, 8, 9, 0}, plenty, 1},        {{9, 9, 8, 0}, plenty, 2},
-        {{9, 9, 9, 0}, plenty, 0},    {{19, 19, 19, 18}, plenty, 3},    {{19, 19, 19, 19}, plenty, none},
-        {{0, 0, 0, 0}, 0, none},      {{5, 5, 5, 0}, catalog().upgrade_prices[1], 3},
+        {{8, 0, 0, 0}, plenty, 0},     {{9, 8, 9, 0}, plenty, 1},
+        {{9, 9, 8, 0}, plenty, 2},     {{9, 9, 9, 0}, plenty, 0},
+        {{19, 19, 19, 18}, plenty, 3}, {{19, 19, 19, 19}, plenty, none},
+        {{0, 0, 0, 0}, 0, none},       {{5, 5, 5, 0}, catalog().upgrade_prices[1], 3},
     };
     for (const Case& c : cases) {
-        for (std::size_t kind = 0; kind < keys.size(); ++kind) game.set(fmt::format("{}0", keys[kind]), c.levels[kind]);
+        for (std::size_t kind = 0; kind < keys.size(); ++kind)
+            game.set(fmt::format("{}0", keys[kind]), c.levels[kind]);
         game.set("Coins", c.coins);
         game.go_to_garage();
         for (int kind = 0; kind < 4; ++kind) {

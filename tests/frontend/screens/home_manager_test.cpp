@@ -42,7 +42,10 @@ TEST_F(Home, EveryPageCanBeTheFirstAndEveryTabLeadsToItsOwnAlone) {
 TEST_F(Home, TheBackButtonLeadsWhereItWasPointed) {
     using enum ui_helper::PLACE;
     game.go_home();
-    for (auto [place, page] : {std::pair{GARAGE, "VehicleSelector"}, {RANK, "rank_panel"}, {SHOP, "IAPPanel"}, {DAILY_GIFT, "MAP"}}) {
+    for (auto [place, page] : {std::pair{GARAGE, "VehicleSelector"},
+                               {RANK, "rank_panel"},
+                               {SHOP, "IAPPanel"},
+                               {DAILY_GIFT, "MAP"}}) {
         ui_helper::Instance()->show_back_btn(place);
         game.choose("back_btn");
         EXPECT_EQ(game.page(), page);
@@ -54,8 +57,12 @@ TEST(Interstitials, FollowTheMapTheGarageAndTheSettingsOnly) {
     server.answer(200, configuration(R"("admob")", ""));
     HomeGame game({.settings_json = ads_on(server)});
     game.go_home();
-    for (auto [button, shows_ad] : {std::pair{"item_map", false}, {"item_shop", false}, {"item_level", false},
-                                    {"item_garage", true}, {"item_map", true}, {"SettingPanel", true}}) {
+    for (auto [button, shows_ad] : {std::pair{"item_map", false},
+                                    {"item_shop", false},
+                                    {"item_level", false},
+                                    {"item_garage", true},
+                                    {"item_map", true},
+                                    {"SettingPanel", true}}) {
         ASSERT_TRUE(game.wait_until([] { return AdManager::Instance->CanShowInterstitial(); }, 60));
         game.choose(button);
         ASSERT_EQ(game.is_visible("close_ad"), shows_ad) << button;
@@ -112,7 +119,8 @@ TEST_F(Home, ADailyBonusIsPaidAndReceipted) {
 
 TEST_F(Home, TheBackKeyClosesAPopupAndDestroysAnyOtherOverlay) {
     game.go_home();
-    const Ref<Object> popup = Scenes::root().add_child("popup"), overlay = Scenes::root().add_child("overlay");
+    const Ref<Object> popup = Scenes::root().add_child("popup"),
+                      overlay = Scenes::root().add_child("overlay");
     popup->add<popup_core>();
     popup->add<back_android>();
     overlay->add<back_android>();
