@@ -1,0 +1,194 @@
+#include "core/run/play_gui.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "core/run/pause_gui.h"
+#include "engine/scene/game_time.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "support/run_steps.h"
+
+namespace {
+
+constexpr std::string_view nitro_stock = "NO2_amount_444";
+
+void strike(Playtest& game, const std::string& key) {
+    for (const bool is_down : {true, false}) {
+        game.key(key, is_down);
+        game.frame();
+    }
+}
+
+/// Keeps the vehicle out of harm's way, whatever the nitro does to it.
+void hold_vehicle() { the_car().body->set_type(Body::Type::Static); }
+
+/// Everything of a subtree that can be seen: which objects, how large and how opaque.
+std::string look_of(const Object& object) {
+    if (!object.is_active()) return "";
+    std::string look = object.name() + " x" + std::to_string(object.scale().x);
+    if (const auto* graphic = object.get<Graphic>()) look += " " + std::to_string(graphic->color.a);
+    for (const Shadow* effect : object.get_all<Shadow>()) look += " " + std::to_string(effect->color.a);
+    look += "\n";
+    for (const Object* child : object.children()) look += look_of(*child);
+    return look;
+}
+
+TEST(Hud, KeysAndFingersWorkTheSamePedals) {
+    Playtest game;
+    start_run(game);
+    const auto pedals_after = [&](const std::function<void()>& input) {
+        input();
+        game.frame();
+        return the_car().HoriTemp;
+    };
+    EXPECT_EQ(pedals_after([&] { game.key("D", true); }), 1);
+    EXPECT_EQ(pedals_after([&] { game.press("Brake"); }), -1);
+    EXPECT_EQ(pedals_after([&] { game.release("Brake"); }), 1);
+    EXPECT_EQ(pedals_after([&] { game.key("Left", true); }), -1);
+    EXPECT_EQ(pedals_after([&] { game.key("D", false); }), -1);
+    EXPECT_EQ(pedals_after([&] { game.key("Left", false); }), 0);
+}
+
+TEST(Hud, AKeyHeldSinceBeforeTheRunDrivesTheNewVehicle) {
+    Playtest game;
+    start_run(game);
+    game.key("Right", true);
+    retry_run(game);
+    game.wait(0.1);
+    EXPECT_TRUE(the_car().gasPressed);
+}
+
+TEST(Hud, NitroRestsBetweenChargesAndAnEmptyStockOnlyPopsItsCount) {
+    Playtest game;
+    start_run(game);
+    hold_vehicle();
+    EXPECT_EQ(game.text("NO2_amount_txt"), "x2");
+    strike(game, "Space");
+    EXPECT_EQ(game.pref(nitro_stock), 1);
+    EXPECT_TRUE(the_car().is_nitro_balance);
+
+    game.tap("pause");
+    game.wait(5);
+    game.tap("Resume");
+    game.wait(7.2);
+    strike(game, "Space");
+    EXPECT_FALSE(game.can_tap("NO2_btn"));
+
+    // In the middle of popping back in.
+    game.wait_for("NO2_btn", 0.5);
+    game.tap("NO2_btn");
+    game.wait(1);
+    EXPECT_FALSE(game.can_tap("NO2_btn"));
+
+    game.wait_for("NO2_btn");
+    game.tap("NO2_btn");
+    game.wait(1);
+    EXPECT_EQ(game.pref(nitro_stock), 0);
+    EXPECT_FALSE(the_car().is_nitro_balance);
+    EXPECT_EQ(game.text("NO2_amount_txt"), "x0");
+    EXPECT_FLOAT_EQ(game.find("NO2_amount_txt")->scale().x, 1.5f);
+}
+
+TEST(Hud, NoChargeIsSpentByASecondTapInTheSameFrameOrAfterTheEnd) {
+    Playtest game;
+    game.set(nitro_stock, 5);
+    start_run(game);
+    game.press("NO2_btn");
+    game.release("NO2_btn");
+    strike(game, "Space");
+    EXPECT_EQ(game.pref(nitro_stock), 4);
+
+    retry_run(game);
+    crash_at(game, 10);
+    game.tap("NO2_btn");
+    EXPECT_EQ(game.pref(nitro_stock), 4);
+    EXPECT_FALSE(the_car().is_nitro_balance);
+}
+
+TEST(Hud, TheTenthNoticeLooksLikeTheFirstAndACheerIsNeverRepeated) {
+    Playtest game;
+    start_run(game);
+    game.wait(2);
+    play_GUI& hud = *play_GUI::Instance;
+    const std::function<void()> notices[] = {
+        [&] { hud.show_wing_effect(false); }, [&] { hud.show_wing_effect(true); },
+        [&] { hud.effect_fuel_work(true); }, [&] { hud.effect_fuel_work(false); }};
+    std::map<const void*, std::string> first_looks;
+    std::string last_cheer;
+    for (int round = 0; round < 10; ++round) {
+        game.events(Journal::Topic::sounds);
+        for (const auto& show : notices) {
+            show();
+            const std::string look = look_of(&show < notices + 2 ? *hud.wing_container : *hud.fuel_container);
+            EXPECT_EQ(look, first_looks.try_emplace(&show, look).first->second) << "round " << round;
+            game.wait(round % 2 == 0 ? 1 : 0.2);  // Faded out, or cut short.
+        }
+        const std::string cheer = game.events(Journal::Topic::sounds).at(0);
+        EXPECT_NE(cheer, std::exchange(last_cheer, cheer));
+    }
+}
+
+TEST(Hud, TheTenthRunStartsLikeTheFirstWhateverTheOthersLeftBehind) {
+    Playtest game;
+    game.set(nitro_stock, 6);
+    start_run(game);
+    const Object& hud = play_GUI::Instance->object();
+    const auto look_of_hud = [&] {
+        std::string look;
+        for (const Object* part : hud.children()) {
+            if (!part->name().ends_with("_container")) look += look_of(*part);
+        }
+        return look + game.text("distance_txt") + game.text("coin_txt");
+    };
+    game.wait(0.5);
+    const std::string first = look_of_hud();
+    for (int run = 2; run <= 10; ++run) {
+        game.tap("NO2_btn");
+        game_controller::Instance->effect_wing_work(true);
+        game.wait(0.15 * run);
+        retry_run(game);
+        EXPECT_FALSE(game.is_visible("cheer_txt"));
+        game.wait(0.5);
+        ASSERT_EQ(look_of_hud(), first) << "run " << run;
+    }
+}
+
+TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
+    Playtest game;
+    start_run(game);
+    const std::function<void()> closers[] = {
+        [&] { strike(game, "Escape"); },
+        [&] { game.tap("Resume"); },
+        [&] { game.drag({100, 450}, {100, 450}, 0.05); },
+        [&] { pause_GUI::Instance->close(); },
+        [&] { game.tap("Exit"); },
+    };
+    for (const auto& close : closers) {
+        SCOPED_TRACE(&close - closers);
+        strike(game, "Escape");
+        const double paused_at = Time::now();
+        game.wait(1);
+        EXPECT_EQ(Time::now(), paused_at);
+        EXPECT_FALSE(game.can_tap("Gas"));
+        close();
+        game.wait(0.1);
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_FALSE(game.is_visible("Resume"));
+    }
+    EXPECT_EQ(game.scene(), "Home");
+    EXPECT_FALSE(game.is_visible("Gas"));
+}
+
+TEST(Pause, ResultsThatComeDueMeanwhileWaitBehindIt) {
+    Playtest game;
+    start_run(game);
+    crash_at(game, 10);
+    game.tap("pause");
+    game.wait(6);
+    game.tap("Resume");
+    collect_chest(game);
+    EXPECT_EQ(game.text("message_failed_txt"), "DRIVER DOWN");
+}
+
+}  // namespace
