@@ -2,6 +2,7 @@
 
 #include "content/catalog.h"
 #include "content/home/home_scene.h"
+#include "content/run/run_ui.h"
 #include "content/shared_templates.h"
 #include "content/world/world.h"
 #include "core/progress/game_data.h"
@@ -13,6 +14,7 @@ void load_content() {
 
     add_shared_templates();
     add_world_content();
+    add_run_content();
     add_home_content();
 
     Scenes::load("Policy");

@@ -63,7 +63,7 @@ RunCounters run_counters(Object& screen, std::string coin_icon_name, std::string
                     std::move(exp_icon_name), "exp_txt")};
 }
 
-void define_run_ui() {
+void add_run_content() {
     resources_controller_v1::define_prefab("racing/play_GUI", build_hud);
     resources_controller_v1::define_prefab("popup/pause_GUI", build_pause_popup);
     resources_controller_v1::define_prefab("popup/game_over_GUI_popup", build_results);

@@ -3,7 +3,7 @@
 #include "content/ui/widgets.h"
 
 /// Adds the templates of what a run puts on the host canvas.
-void define_run_ui();
+void add_run_content();
 
 void build_hud(Object& root);
 void build_results(Object& root);

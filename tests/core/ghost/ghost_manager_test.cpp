@@ -81,7 +81,8 @@ TEST(GhostStore, PadsToAPowerOfTwoInAStreamThatTheBzip2CommandOpens) {
     };
     const Playtest game;
     const std::string path = Files::data_path("run.bz2"), unpacked = Files::data_path("unpacked");
-    for (const auto [name_length, record_size, payload_size] : {Case{0, 21, 256}, {234, 256, 256}, {235, 257, 512}}) {
+    for (const auto [name_length, record_size, payload_size] :
+         {Case{0, 21, 256}, {234, 256, 256}, {235, 257, 512}}) {
         const GhostData data(std::string(name_length, 'x'), 0, 0, 0, {});
         Bytes payload = bytes_of(data);
         ASSERT_EQ(payload.size(), record_size);

@@ -57,7 +57,8 @@ TEST(Ghost, SwingsAroundTheOriginTurnsTheShortWayAndHoldsItsLastPose) {
 }
 
 TEST(Ghost, StaysInAFinitePlaceWhateverItsRecordHolds) {
-    constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN(),
+                    inf = std::numeric_limits<float>::infinity();
     const std::vector<GhostFrame> records[] = {
         {},
         {frame_at(0, {1, 1})},
@@ -75,7 +76,9 @@ TEST(Ghost, StaysInAFinitePlaceWhateverItsRecordHolds) {
         store_record(frames);
         retry_run(game);
         ASSERT_EQ(Ghost::ghosts.size(), 1u);
-        const auto is_lost = [] { return !std::isfinite(ghost_body().position().length() + ghost_body().angle()); };
+        const auto is_lost = [] {
+            return !std::isfinite(ghost_body().position().length() + ghost_body().angle());
+        };
         EXPECT_FALSE(game.wait_until(is_lost, 0.5)) << "record " << &frames - records;
     }
     EXPECT_EQ(game.events(Journal::Topic::errors), std::vector<std::string>{});
@@ -91,7 +94,8 @@ TEST(Ghost, IsTheRecordedVehicleOrNoneWhenThatDoesNotExist) {
         store_record({frame_at(0, {1, 1})}, car);
         retry_run(game);
         EXPECT_TRUE(Ghost::ghosts.empty());
-        EXPECT_EQ(game.events(Journal::Topic::errors), std::vector{"Car index out of range: " + std::to_string(car)});
+        EXPECT_EQ(game.events(Journal::Topic::errors),
+                  std::vector{"Car index out of range: " + std::to_string(car)});
     }
 }
 

@@ -14,7 +14,8 @@
 namespace {
 
 int count_of(const std::vector<std::string>& events, std::string_view prefix) {
-    return static_cast<int>(std::ranges::count_if(events, [&](const auto& name) { return name.starts_with(prefix); }));
+    return static_cast<int>(
+        std::ranges::count_if(events, [&](const auto& name) { return name.starts_with(prefix); }));
 }
 
 Vec2 vehicle_in_viewport() {
@@ -32,7 +33,8 @@ TEST(Run, EndsAtTheFlagAfterTheStarsAlreadyEarned) {
         SCOPED_TRACE(stored);
         game.set("level_stars0", stored);
         start_run(game);
-        const std::array flags{the_run().finish_point_1_star, the_run().finish_point_2_star, the_run().finish_point_3_star};
+        const std::array flags{the_run().finish_point_1_star, the_run().finish_point_2_star,
+                               the_run().finish_point_3_star};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(flags[i]->is_active(), i + 1 >= earned);
         const auto banner = game.find("stars_container")->children();
         EXPECT_EQ(std::ranges::count_if(banner, &Object::is_active), earned);
@@ -175,7 +177,8 @@ TEST(Goals, TheCounterComesAfterTenSecondsAndNamesTheNextFlagEvenAHiddenOne) {
         std::string star;  ///< Empty when the counter is hidden.
         float to_go = 0;
     };
-    for (const auto& [x, star, to_go] : {Case{first - 50, "1", 50}, {first - 19, ""}, {first + 19, ""}, {second - 25, "2", 25}}) {
+    for (const auto& [x, star, to_go] :
+         {Case{first - 50, "1", 50}, {first - 19, ""}, {first + 19, ""}, {second - 25, "2", 25}}) {
         place_vehicle(x, 10);
         game.wait(0.05);
         ASSERT_EQ(game.is_visible("stars_count_txt"), !star.empty()) << x;

@@ -18,7 +18,7 @@ TEST(Results, TheChestPaysItsRowByTheShareDrivenAndABonusForARecord) {
         int coins, experience;
     };
     const Case cases[] = {
-        {false, 512, false, 750, 25},  {false, 512, true, 2750, 75}, {true, 1024, true, 4000, 150},
+        {false, 512, false, 750, 25},   {false, 512, true, 2750, 75}, {true, 1024, true, 4000, 150},
         {true, 1280, false, 2500, 125}, {false, 256, false, 375, 12}, {false, 768, false, 1125, 38},
         {false, -300, false, 0, 0},
     };
@@ -55,8 +55,10 @@ TEST(Results, TheChestComesAfterTwoSecondsOpensOnceAndOnlyThenShowsTheWayOut) {
     win_run(game);
     game.wait(1.9);
     EXPECT_TRUE(game.text("message_win_txt").ends_with("!"));
-    for (const char* shown : {"record_txt", "effect_2_stars", "BgWin"}) EXPECT_TRUE(game.is_visible(shown)) << shown;
-    for (const char* hidden : {"chest_group", "garage_button", "shareWork", "effect_3_stars", "BgFailed", "Gas"}) {
+    for (const char* shown : {"record_txt", "effect_2_stars", "BgWin"})
+        EXPECT_TRUE(game.is_visible(shown)) << shown;
+    for (const char* hidden :
+         {"chest_group", "garage_button", "shareWork", "effect_3_stars", "BgFailed", "Gas"}) {
         EXPECT_FALSE(game.is_visible(hidden)) << hidden;
     }
 
@@ -64,7 +66,8 @@ TEST(Results, TheChestComesAfterTwoSecondsOpensOnceAndOnlyThenShowsTheWayOut) {
     game.tap("chest_img_win");
     EXPECT_EQ(game.pref("Coins"), INT_MAX);
     EXPECT_TRUE(game.is_visible("garage_button"));
-    for (const char* hidden : {"chest_group", "home_btn", "replay_btn"}) EXPECT_FALSE(game.is_visible(hidden)) << hidden;
+    for (const char* hidden : {"chest_group", "home_btn", "replay_btn"})
+        EXPECT_FALSE(game.is_visible(hidden)) << hidden;
 }
 
 TEST(Results, SharingTakesAPictureWithoutTheButtonsAndBringsThemBack) {

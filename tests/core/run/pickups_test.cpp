@@ -14,7 +14,9 @@ std::vector<Item*> placed() {
     return the_run().object().find_all_below<Item>();
 }
 
-float height_of(const Component& pickup) { return Physics::raycast(pickup.object().position(), {0, -1}, 100).distance; }
+float height_of(const Component& pickup) {
+    return Physics::raycast(pickup.object().position(), {0, -1}, 100).distance;
+}
 
 TEST(Pickups, CoinPatternsHaveTheirShapes) {
     using enum coin_item::TYPE;
@@ -42,7 +44,8 @@ TEST(Pickups, CoinPatternsHaveTheirShapes) {
 }
 
 TEST(Pickups, CoinsKeepClearOfTheCans) {
-    for (const Vec2 move : {Vec2{378, 378}, {379, 405}, {400, 405}, {403, 405}, {406, 406}, {600, 600}, {790, 805}}) {
+    for (const Vec2 move :
+         {Vec2{378, 378}, {379, 405}, {400, 405}, {403, 405}, {406, 406}, {600, 600}, {790, 805}}) {
         EXPECT_EQ(GameManager::clear_of_cans(move.x), move.y);
     }
 }
@@ -82,7 +85,8 @@ TEST(Pickups, ACoinPaysOnceAndIsReusedFurtherOn) {
     place_vehicle(x, 2);
     game.wait(0.3);
 
-    const auto collected = std::ranges::count_if(group, [](const coin_item* coin) { return !coin->is_enabled(); });
+    const auto collected =
+        std::ranges::count_if(group, [](const coin_item* coin) { return !coin->is_enabled(); });
     ASSERT_GE(collected, 1);
     EXPECT_EQ(game.pref("Coins"), 20 * collected);
     EXPECT_EQ(game.pref("Experience"), collected);

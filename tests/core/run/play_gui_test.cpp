@@ -160,7 +160,9 @@ TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
     const std::function<void()> closers[] = {
         [&] { strike(game, "Escape"); },
         [&] { game.tap("Resume"); },
-        [&] { game.drag({100, 450}, {100, 450}, 0.05); },
+        [&] {
+            game.drag({100, 450}, {100, 450}, 0.05);
+        },
         [&] { pause_GUI::Instance->close(); },
         [&] { game.tap("Exit"); },
     };
