@@ -36,5 +36,5 @@ private:
     std::unique_ptr<Transfer> transfer_;
 };
 
-/// Escapes everything but letters, digits, "-", "_" and "~", so the result is always one word of a path.
+/// Escapes whatever is needed for the result to be one word of a path.
 std::string percent_escape(std::string_view word);

@@ -11,6 +11,7 @@ protected:
     struct Pose {
         Vec2 position;
         float angle = 0;
+        friend bool operator==(const Pose&, const Pose&) = default;
     };
 
     void on_enable() override;
@@ -69,7 +70,6 @@ public:
 
 private:
     friend class Collider;
-    friend class Joint;
     friend class Simulation;
 
     void on_enable() override;
@@ -77,12 +77,11 @@ private:
     void on_moved() override;
     Pose stepped_pose() const override;
 
-    /// Made on first use, since colliders and joints may be enabled before their body.
-    b2Body& simulated();
+    void reattach_colliders();
     void apply_settings();
     void apply_mass();
 
-    NotCopied<b2Body*> body_;
+    NotCopied<b2Body*> body_;  ///< Null while not active.
     Type type_ = Type::Dynamic;
     Constraints constraints_ = Constraints::None;
     std::optional<float> fixed_mass_;

@@ -61,7 +61,6 @@ private:
     };
 
     void on_moved() override;
-    void attach();
     void detach();
     void rebuild();
     Transform placement_in(const Body* body) const;

@@ -15,12 +15,13 @@ protected:
     virtual void prepare_step(b2Joint& /*joint*/) {}
 
 private:
+    friend class Body;
     friend class Simulation;
 
     void on_enable() override;
     void on_disable() override;
 
-    NotCopied<b2Joint*> joint_;
+    NotCopied<b2Joint*> joint_;  ///< Made before the first step in which both bodies are active.
 };
 
 struct JointMotor {

@@ -20,4 +20,7 @@ void set_gravity(Vec2 gravity);
 /// The nearest solid collider along the ray. One that starts inside a collider hits it at distance 0.
 RayHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers = default_layers);
 
+/// For the engine's loop: runs the fixed steps that this frame's game time makes due.
+void advance();
+
 }  // namespace Physics

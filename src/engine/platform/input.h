@@ -20,6 +20,8 @@ bool has_focus();
 
 /// By its SDL name. Empty for any other key.
 std::optional<Key> key_named(const std::string& name);
+/// Whether SDL knows the name, be it of a key that the game ignores.
+bool is_key_name(const std::string& name);
 
 using PointerId = long long;
 

@@ -59,11 +59,10 @@ public:
 
 private:
     struct Document;
-    struct Value;
 
-    DataNode(std::shared_ptr<const Document> document, const Value* value, std::string path);
+    DataNode(std::shared_ptr<const Document> document, const void* value, std::string path);
 
     std::shared_ptr<const Document> document_;
-    const Value* value_;
+    const void* value_;  ///< The JSON library's node, kept out of this header. Null when absent.
     std::string path_;
 };

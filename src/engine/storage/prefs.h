@@ -33,8 +33,10 @@ void set(std::string_view key, Value value);
 
 enum class Opened { normally, after_damage };
 
-/// Reads save.db in that directory. A damaged one is moved aside. Until then the store is memory only.
-Opened open(const std::string& directory);
+/// Reads the database; a damaged one is moved aside. Until then the store is memory only.
+Opened open(const std::string& path);
+/// For the engine's loop: `save`, but not in every frame while saving fails.
+void commit_frame();
 /// Saves, and forgets everything.
 void close();
 

@@ -33,9 +33,8 @@ protected:
 
     virtual void draw(Painter& painter, const Transform& to_screen, Vec2 size) const = 0;
     Effects effects() const;
-
-private:
-    static void draw_tree(Painter& painter, const Object& object, const Transform& to_screen);
+    /// The screen pixels for each unit to rasterise at. It holds still while the object pops in or pulses.
+    static float steady_scale(const Transform& to_screen);
 };
 
 class Image : public Graphic {

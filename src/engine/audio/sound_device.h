@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/audio/recording.h"
+
+struct ALCdevice_struct;
+struct ALCcontext_struct;
+
+/// OpenAL. Only the mixer uses it.
+class SoundDevice {
+public:
+    enum class Kind { speakers, memory };
+    static constexpr int memory_rate = 44100;
+
+    /// One sound that is playing.
+    class Channel {
+    public:
+        Channel(SoundDevice& device, Recording& recording);
+        Channel(const Channel&) = delete;
+        Channel& operator=(const Channel&) = delete;
+        ~Channel();
+
+        /// Also starts it, and keeps a stream fed.
+        void update(float gain, float pitch, bool loop, bool paused);
+
+    private:
+        void feed_stream(bool loop);
+
+        unsigned source_ = 0;
+        std::optional<Decoder> stream_;
+        std::vector<unsigned> stream_buffers_, idle_buffers_;
+        float gain_ = -1, pitch_ = -1;
+        bool loop_ = false, is_running_ = false;
+    };
+
+    /// Null when there is no such device.
+    static std::unique_ptr<SoundDevice> open(Kind kind);
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+    ~SoundDevice();
+
+    /// The next mono samples of a device in memory.
+    std::vector<float> render(int samples);
+
+private:
+    SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context) : device_(device), context_(context) {}
+
+    unsigned buffer_of(const Recording& recording);
+
+    ALCdevice_struct* device_;
+    ALCcontext_struct* context_;
+    std::map<const Recording*, unsigned> buffers_;
+};

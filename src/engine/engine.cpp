@@ -1,0 +1,181 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/audio/mixer.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/application.h"
+#include "engine/platform/log.h"
+#include "engine/platform/window_events.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/random.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/tween.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// A strip across the bottom of the screen for a few seconds.
+void show_notice(std::string_view message) {
+    Object& root = Scenes::kept_root().add_child("notice");
+    root.add<Canvas>(UiLayer::advert).call_after(10, [&root] { destroy(root); });
+    Object& strip = root.add_child("strip", at(anchor::bottom, {0, 32}, {Canvas::width, 64}));
+    strip.add<Image>().color = Color::rgb(0x242522, 0.9f);
+    strip.add_child("message", inset(12)).add<Text>().set_text(message);
+}
+
+void fit_screen_to(const Display& display) {
+    const Vec2 size = display.size();
+    Screen::set_window_size(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void open_window(const EngineOptions& options) {
+    const auto mode = options.fullscreen ? Display::Mode::fullscreen : Display::Mode::window;
+    Display::current() = std::make_unique<Display>(mode, options.width, options.height);
+    if (!options.window_icon.empty()) Display::current()->set_icon(options.window_icon);
+    fit_screen_to(*Display::current());
+}
+
+void open_sound() {
+    std::unique_ptr<SoundDevice> device = SoundDevice::open(SoundDevice::Kind::speakers);
+    if (!device) Log::info("No sound device was found, so the game plays silently.");
+    Mixer::set_device(std::move(device));
+}
+
+/// A frame up to its drawing.
+void update(double seconds) {
+    Time::advance(seconds);
+    HttpRequest::poll_all();
+    Input::dispatch();
+    Stage::run_starts();
+    Physics::advance();
+    Stage::run_frame();
+    Scheduler::run_due();
+    advance_tweens();
+    Stage::run_starts();
+    Stage::run_late_frame();
+    Pointers::press_waiting_pedals();
+}
+
+void free_what_ended() {
+    Scheduler::drop_finished();
+    Stage::free_destroyed();
+}
+
+void change_scene() {
+    if (change_scene_if_due() && Display::current()) Display::current()->painter().forget_textures();
+}
+
+/// A frame after its drawing.
+void finish_frame() {
+    Scheduler::run_end_of_frame();
+    Mixer::update(Time::real_delta());
+    Prefs::commit_frame();
+    change_scene();
+    free_what_ended();
+}
+
+}  // namespace
+
+struct Engine::State {
+    explicit State(const std::string& path) : data_directory(path) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    ~State() {
+        try {
+            end_all_scenes();
+        } catch (const std::exception& error) {
+            Log::error(error.what());
+        }
+        free_what_ended();
+        Prefs::close();
+        Mixer::set_device(nullptr);
+        Display::current().reset();
+    }
+
+    /// Sleeps until the next frame is due, and gives the seconds since the last one.
+    double pace() {
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Time::frame_rate_target()));
+        next_frame = std::max(next_frame + period, Clock::now() - period / 4);
+        std::this_thread::sleep_until(next_frame);
+        const Clock::time_point now = Clock::now();
+        return Seconds(now - std::exchange(last_frame, now)).count();
+    }
+
+    DataDirectory data_directory;
+    Clock::time_point last_frame = Clock::now(), next_frame;
+};
+
+Engine::Engine(const EngineOptions& options) {
+    if (!options.headless) catch_stop_signals();
+    Application::set_development(options.development);
+    Settings::load(options.settings_file);
+    Random::seed(options.seed ? *options.seed : std::random_device()());
+    Network::set_opens_urls(!options.headless);
+    Screen::set_window_size(options.width, options.height);
+
+    state_ = std::make_unique<State>(options.data_dir);
+    if (!options.headless) {
+        open_window(options);
+        open_sound();
+    }
+    if (Prefs::open(Files::data_path("save.db")) == Prefs::Opened::after_damage) {
+        show_notice("Your save was damaged. It has been set aside, and the game starts fresh.");
+    }
+}
+
+Engine::~Engine() = default;
+
+void Engine::step(double seconds) {
+    if (Scenes::active_name().empty()) change_scene();
+    update(seconds);
+    finish_frame();
+}
+
+bool Engine::run_frame() {
+    Display& display = *Display::current();
+    const double seconds = state_->pace();
+    if (!pump_window_events(display)) return false;
+    if (display.is_minimised()) {
+        Input::dispatch();
+        Prefs::commit_frame();
+        Mixer::update(0, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return true;
+    }
+    fit_screen_to(display);
+    if (Scenes::active_name().empty()) change_scene();
+    update(seconds);
+    display.draw();
+    display.present();
+    finish_frame();
+    return true;
+}
+
+void Engine::run() {
+    while (run_frame()) continue;
+}
+
+int Engine::texture_count() const {
+    return Display::current() ? Display::current()->painter().texture_count() : 0;
+}
+
+int Engine::voice_count() const { return Mixer::voice_count(); }

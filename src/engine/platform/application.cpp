@@ -1,0 +1,32 @@
+#include "engine/platform/application.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace Application {
+namespace {
+
+bool development_build = false;
+
+std::string firmware_field(const std::string& name) {
+    std::string line;
+    std::getline(std::ifstream("/sys/class/dmi/id/" + name), line);
+    return line;
+}
+
+}  // namespace
+
+std::string identifier() { return "com.velmora.gritwheel"; }
+std::string product_name() { return "Gritwheel"; }
+std::string version() { return GRITWHEEL_VERSION; }
+std::string device_manufacturer() { return firmware_field("sys_vendor"); }
+std::string device_model() { return firmware_field("product_name"); }
+bool is_development() { return development_build; }
+
+void set_development(bool development) {
+    constexpr bool is_shipping = GRITWHEEL_SHIPPING;
+    if (development && is_shipping) throw std::runtime_error("A shipping build has no development mode.");
+    development_build = development;
+}
+
+}  // namespace Application

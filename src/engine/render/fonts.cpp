@@ -1,0 +1,145 @@
+#include "engine/render/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/storage/data_node.h"
+#include "engine/storage/files.h"
+
+namespace Fonts {
+namespace {
+
+/// Metrics are taken once at this size and scaled, so a text has the same shape at every size.
+constexpr int reference_size = 256;
+
+class Face {
+public:
+    Face(const char* file, float extra_weight) : extra_weight_(extra_weight) {
+        const std::string path = Files::asset_path(file);
+        if (TTF_Init() == 0) font_ = TTF_OpenFont(path.c_str(), size_);
+        if (!font_) throw DataError(path + ": " + TTF_GetError());
+        TTF_SetFontHinting(font_, TTF_HINTING_NONE);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        TTF_CloseFont(font_);
+        TTF_Quit();
+    }
+
+    bool has(char32_t character) const { return TTF_GlyphIsProvided32(font_, character) != 0; }
+    float extra_weight() const { return extra_weight_; }
+
+    TTF_Font* at_size(int pixels) {
+        if (pixels != size_) TTF_SetFontSize(font_, size_ = pixels);
+        return font_;
+    }
+
+private:
+    TTF_Font* font_ = nullptr;
+    int size_ = reference_size;
+    float extra_weight_;  ///< A share of the font size, by which a thin face is thickened.
+};
+
+Face& face_for(char32_t character) {
+    static Face main("fonts/main.ttf", 0);
+    if (main.has(character)) return main;
+    static Face fallback("fonts/fallback.ttc", 0.02f);
+    return fallback;
+}
+
+/// A glyph's coverage, from 0 to 1 and 0 outside.
+struct Coverage {
+    const SDL_Surface& surface;
+
+    float operator()(int x, int y) const {
+        if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return 0;
+        return static_cast<float>(static_cast<const std::uint8_t*>(surface.pixels)[y * surface.pitch + x]) /
+               255;
+    }
+
+    SDL_Rect inked_area() const {
+        int left = surface.w, top = surface.h, right = 0, bottom = 0;
+        for (int y = 0; y < surface.h; ++y) {
+            for (int x = 0; x < surface.w; ++x) {
+                if ((*this)(x, y) == 0) continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = y + 1;
+            }
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    bool is_edge(int x, int y) const {
+        const Coverage& at = *this;
+        return at(x, y) > 0 && std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) < 0.5f;
+    }
+};
+
+/// Copies `area` and stamps a disc on each pixel of the shape's edge. A pixel's coverage tells how far
+/// into it the edge lies, which keeps the grown edge smooth.
+Bitmap grow(const Coverage& coverage, const SDL_Rect& area, float stroke) {
+    const int reach = static_cast<int>(std::ceil(stroke)), side = 2 * reach + 1;
+    std::vector<float> disc;
+    for (int i = 0; i < side * side; ++i) {
+        const int x = i % side - reach, y = i / side - reach;
+        disc.push_back(stroke - static_cast<float>(std::hypot(x, y)));
+    }
+    std::vector<float> alpha(static_cast<std::size_t>(area.w) * area.h);
+    for (int y = reach; y < area.h - reach; ++y) {
+        for (int x = reach; x < area.w - reach; ++x) {
+            const float own = coverage(area.x + x, area.y + y);
+            alpha[y * area.w + x] = std::max(alpha[y * area.w + x], own > 0.5f && reach > 1 ? 1 : own);
+            if (reach == 0 || !coverage.is_edge(area.x + x, area.y + y)) continue;
+            for (int row = 0; row < side; ++row) {
+                float* target = &alpha[(y - reach + row) * area.w + x - reach];
+                for (int i = 0; i < side; ++i) target[i] = std::max(target[i], disc[row * side + i] + own);
+            }
+        }
+    }
+    Bitmap bitmap{area.w, area.h, std::vector<std::uint8_t>(4 * alpha.size(), 255)};
+    for (std::size_t i = 0; i < alpha.size(); ++i)
+        bitmap.pixels[4 * i + 3] = static_cast<std::uint8_t>(255 * clamp01(alpha[i]));
+    return bitmap;
+}
+
+}  // namespace
+
+bool has_glyph(char32_t character) { return face_for(character).has(character); }
+
+float advance(char32_t character, char32_t next) {
+    static std::map<std::pair<char32_t, char32_t>, float> known;
+    const auto [entry, is_new] = known.try_emplace({character, next});
+    if (!is_new) return entry->second;
+    Face& face = face_for(character);
+    TTF_Font* font = face.at_size(reference_size);
+    int pixels = 0;
+    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+    if (next != 0 && face.has(next)) pixels += TTF_GetFontKerningSizeGlyphs32(font, character, next);
+    return entry->second = static_cast<float>(pixels) / reference_size + 2 * face.extra_weight();
+}
+
+Glyph rasterise(char32_t character, int pixels, float stroke) {
+    Face& face = face_for(character);
+    TTF_Font* font = face.at_size(pixels);
+    // Shaded on black, the 8-bit pixels are the coverage itself.
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    if (!surface) return {};
+    const Coverage coverage{*surface};
+    const SDL_Rect ink = coverage.inked_area();
+    if (ink.w <= 0) return {};
+
+    // The surface starts at the pen and the ascent, unless the glyph sticks out beyond them.
+    int min_x = 0, max_y = 0;
+    TTF_GlyphMetrics32(font, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+    stroke += face.extra_weight() * static_cast<float>(pixels);
+    const int margin = static_cast<int>(std::ceil(stroke)) + 1;
+    const SDL_Rect area{ink.x - margin, ink.y - margin, ink.w + 2 * margin, ink.h + 2 * margin};
+    return {grow(coverage, area, stroke), area.x + std::min(min_x, 0),
+            std::max(TTF_FontAscent(font), max_y) - area.y};
+}
+
+}  // namespace Fonts

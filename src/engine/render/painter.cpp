@@ -1,0 +1,112 @@
+#include "engine/render/painter.h"
+
+#include <SDL.h>
+
+#include "engine/render/fonts.h"
+#include "engine/render/screen.h"
+
+struct Painter::Vertex : SDL_Vertex {};
+
+namespace {
+
+Uint8 to_byte(float channel) {
+    return static_cast<Uint8>(clamp01(channel) * 255 + 0.5f);
+}  // NOLINT(bugprone-incorrect-roundings)
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer), store_(renderer) {}
+
+Painter::~Painter() = default;
+
+Region Painter::region(Sprite sprite, float scale) {
+    if (!sprite) return {};
+    // A slight enlargement does not show, and neither does shrinking to a half.
+    constexpr float max_enlargement = 1.15f;
+    const auto& scales = Picture::scales;
+    std::size_t level = 0;
+    while (level + 1 < scales.size() && scales[level] * max_enlargement < scale) ++level;
+
+    auto& loaded = pictures_[sprite.picture_];
+    if (loaded[level].texture) return loaded[level];
+    if (level + 1 < scales.size() && loaded[level + 1].texture && scales[level + 1] <= 2 * scale) {
+        return loaded[level + 1];
+    }
+    return loaded[level] = store_.add(sprite.picture_->read(scales[level]));
+}
+
+const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float stroke) {
+    constexpr float stroke_steps = 4;
+    const int steps = round_to_int(stroke * stroke_steps);
+    const std::uint64_t key =
+        std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixels << 16 | steps);
+    const auto [entry, is_new] = glyphs_.try_emplace(key);
+    if (!is_new) return entry->second;
+
+    Fonts::Glyph shape = Fonts::rasterise(character, pixels, static_cast<float>(steps) / stroke_steps);
+    if (shape.bitmap.pixels.empty()) return entry->second;
+    const Vec2 corner{static_cast<float>(shape.left), static_cast<float>(shape.top - shape.bitmap.height)};
+    const Vec2 size{static_cast<float>(shape.bitmap.width), static_cast<float>(shape.bitmap.height)};
+    return entry->second = {store_.add(std::move(shape.bitmap)), {corner, corner + size}};
+}
+
+void Painter::quad(const Region& region, const std::array<Corner, 4>& corners) {
+    const float screen_height = Screen::size().y;
+    bool blends = !region.is_opaque;
+    for (const Corner& corner : corners) {
+        const Color color = corner.color;
+        const Vec2 uv = region.top_left + region.size * Vec2{clamp01(corner.uv.x), 1 - clamp01(corner.uv.y)};
+        vertices_.push_back({{{corner.position.x, screen_height - corner.position.y},
+                              {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)},
+                              {uv.x, uv.y}}});
+        blends |= color.a < 1;
+    }
+    if (batches_.empty() || batches_.back().texture != region.texture || batches_.back().blends != blends) {
+        batches_.push_back({region.texture, blends, static_cast<int>(vertices_.size() / 4) - 1});
+    }
+    ++batches_.back().quads;
+}
+
+void Painter::rectangle(const Region& region, const Transform& to_screen, const Bounds& area, Color color,
+                        const Bounds& part) {
+    if (color.a <= 0 || area.min.x == area.max.x || area.min.y == area.max.y) return;
+    quad(region, {{{to_screen(area.min), part.min, color},
+                   {to_screen({area.max.x, area.min.y}), {part.max.x, part.min.y}, color},
+                   {to_screen(area.max), part.max, color},
+                   {to_screen({area.min.x, area.max.y}), {part.min.x, part.max.y}, color}}});
+}
+
+void Painter::sprite(Sprite sprite, const Transform& to_screen, Color color) {
+    if (!sprite || !to_screen.bounds({1, 1}).overlaps({{}, Screen::size()})) return;
+    const Vec2 size = sprite.size();
+    const float scale = std::max(to_screen.x_axis.length() / size.x, to_screen.y_axis.length() / size.y);
+    rectangle(region(sprite, scale), to_screen, Bounds::around({}, {1, 1}), color);
+}
+
+void Painter::submit() {
+    for (auto quad = static_cast<int>(indices_.size() / 6); quad < static_cast<int>(vertices_.size() / 4);
+         ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * quad + corner);
+    }
+    for (const Batch& batch : batches_) {
+        const SDL_BlendMode mode = batch.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        batch.texture ? SDL_SetTextureBlendMode(batch.texture, mode)
+                      : SDL_SetRenderDrawBlendMode(&renderer_, mode);
+        SDL_RenderGeometry(&renderer_, batch.texture, &vertices_[std::size_t{4} * batch.first_quad],
+                           4 * batch.quads, indices_.data(), 6 * batch.quads);
+    }
+    vertices_.clear();
+    batches_.clear();
+
+    // Resizing the window leaves pages full of glyphs at sizes that nobody draws any more.
+    constexpr int spare_pages = 6;
+    if (page_budget_ == 0) page_budget_ = 2 * store_.page_count() + spare_pages;
+    if (store_.page_count() > page_budget_) forget_textures();
+}
+
+void Painter::forget_textures() {
+    pictures_.clear();
+    glyphs_.clear();
+    store_.clear();
+    page_budget_ = 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture_store.h"
+
+/// Collects a frame's quads, in screen pixels from the lower left, and hands them to the renderer in as few
+/// calls as their textures allow. Pictures and glyphs are loaded when first asked for.
+class Painter {
+public:
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;  ///< Within the region, from its lower left.
+        Color color;
+    };
+
+    struct Glyph {
+        Region region;
+        Bounds box;  ///< In pixels from the pen on the baseline. Empty for a blank.
+    };
+
+    static constexpr Bounds whole{{0, 0}, {1, 1}};
+
+    explicit Painter(SDL_Renderer& renderer);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter();
+
+    /// The picture at the resolution that suits `scale` screen pixels for each of its own.
+    Region region(Sprite sprite, float scale);
+    const Glyph& glyph(char32_t character, int pixels, float stroke);
+
+    /// Corners in order round the edge.
+    void quad(const Region& region, const std::array<Corner, 4>& corners);
+    /// Draws `part` of the region over the rectangle `area`, as `to_screen` places it.
+    void rectangle(const Region& region, const Transform& to_screen, const Bounds& area, Color color,
+                   const Bounds& part = whole);
+    /// The whole picture over the unit square around the origin, as `to_screen` places it.
+    void sprite(Sprite sprite, const Transform& to_screen, Color color);
+
+    /// Draws what was collected.
+    void submit();
+    /// Frees every texture. What is still in use comes back when it is next drawn.
+    void forget_textures();
+    int texture_count() const { return store_.texture_count(); }
+
+private:
+    struct Vertex;
+
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool blends = true;
+        int first_quad = 0, quads = 0;
+    };
+
+    SDL_Renderer& renderer_;
+    TextureStore store_;
+    std::unordered_map<const Picture*, std::array<Region, Picture::scales.size()>> pictures_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    int page_budget_ = 0;
+};

@@ -1,0 +1,143 @@
+#include "engine/render/terrain_renderer.h"
+
+#include "engine/render/painter.h"
+
+namespace {
+
+/// Calls `piece(from, to, tile_start)` for each part of the range that lies within one tile. The renderer
+/// cannot repeat a texture, so the mesh is cut wherever the picture starts again.
+template <class Piece>
+void for_each_tile(float from, float to, float tile, const Piece& piece) {
+    for (int index = static_cast<int>(std::floor(from / tile)); static_cast<float>(index) * tile < to;
+         ++index) {
+        const float start = static_cast<float>(index) * tile;
+        piece(std::max(from, start), std::min(to, static_cast<float>(index + 1) * tile), start);
+    }
+}
+
+Color shade_at(float depth) {
+    constexpr float darkest_at = 14;
+    return blend(Color{}, Color{0.66f, 0.63f, 0.66f}, depth / darkest_at);
+}
+
+}  // namespace
+
+void TerrainRenderer::on_create() {
+    joints_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // A gorge's wall must not tilt the crust that ends at its rim.
+        const std::size_t before = i > 0 && !is_bare(i - 1) ? i - 1 : i;
+        const std::size_t after = i + 1 < points.size() && !is_bare(i) ? i + 1 : i;
+        const Vec2 along = (points[after] - points[before]).normalized();
+        joints_[i].normal = {-along.y, along.x};
+        joints_[i].skyline = before == after && i > 0 ? joints_[i - 1].skyline : points[i].y;
+        if (i > 0) joints_[i].distance = joints_[i - 1].distance + (points[i] - points[i - 1]).length();
+    }
+    // Smoothed both ways, or every bump would cast a streak down the fill.
+    const auto pull = [&](std::size_t i, std::size_t neighbour) {
+        const float share = std::abs(points[i].x - points[neighbour].x) / 4;
+        joints_[i].skyline = blend(joints_[neighbour].skyline, joints_[i].skyline, share);
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) pull(i, i - 1);
+    for (std::size_t i = points.size(); i > 1; --i) pull(i - 2, i - 1);
+}
+
+bool TerrainRenderer::is_bare(std::size_t segment) const {
+    const float x = (points[segment].x + points[segment + 1].x) / 2;
+    return std::any_of(bare_spans.begin(), bare_spans.end(),
+                       [x](Span span) { return x > span.from_x && x < span.to_x; });
+}
+
+void TerrainRenderer::draw(Painter& painter, const View& view) const {
+    if (points.size() < 2) return;
+    const auto segment_at = [&](float x) {
+        const auto right = std::upper_bound(points.begin() + 1, points.end() - 1, x,
+                                            [](float value, Vec2 point) { return value < point.x; });
+        return static_cast<std::size_t>(right - points.begin()) - 1;
+    };
+    const float overhang = crust.size().y / pixels_per_unit;
+    const std::size_t first = segment_at(view.bounds.min.x - overhang),
+                      last = segment_at(view.bounds.max.x + overhang);
+    for (std::size_t i = first; i <= last; ++i) draw_fill(painter, view, i);
+    for (std::size_t i = first; i <= last; ++i) {
+        if (is_bare(i)) draw_outline(painter, view, i);
+    }
+    for (std::size_t i = first; i <= last; ++i) {
+        if (!is_bare(i)) draw_crust(painter, view, i);
+    }
+}
+
+void TerrainRenderer::draw_fill(Painter& painter, const View& view, std::size_t segment) const {
+    const Region region = painter.region(fill, view.pixels_per_unit / pixels_per_unit);
+    const Vec2 tile = fill.size() / pixels_per_unit;
+    const Vec2 a = points[segment], b = points[segment + 1];
+    const auto share = [&](float x) { return (x - a.x) / (b.x - a.x); };
+
+    for_each_tile(a.x, b.x, tile.x, [&](float left, float right, float tile_x) {
+        const Vec2 top_left{left, blend(a.y, b.y, share(left))},
+            top_right{right, blend(a.y, b.y, share(right))};
+        const float top = std::min(std::max(top_left.y, top_right.y), view.bounds.max.y);
+        if (top <= view.bounds.min.y) return;
+
+        for_each_tile(view.bounds.min.y, top, tile.y, [&](float low, float high, float tile_y) {
+            const auto corner = [&](float x, float y) {
+                const float skyline = blend(joints_[segment].skyline, joints_[segment + 1].skyline, share(x));
+                return Painter::Corner{view.to_screen({x, y}),
+                                       {(x - tile_x) / tile.x, (y - tile_y) / tile.y},
+                                       shade_at(skyline - y)};
+            };
+            const auto surface = [&](float x) { return std::clamp(blend(a.y, b.y, share(x)), low, high); };
+            // The surface may enter and leave this row, and the outline bends where it does.
+            const auto crossing = [&](float y) {
+                const float rise = top_right.y - top_left.y;
+                return rise == 0 ? left : blend(left, right, (y - top_left.y) / rise);
+            };
+            const float at_low = crossing(low), at_high = crossing(high);
+            const std::array<float, 4> cuts{left, std::min(at_low, at_high), std::max(at_low, at_high),
+                                            right};
+            for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+                const float from = cuts[i], to = cuts[i + 1];
+                if (from == to || std::max(surface(from), surface(to)) == low) continue;
+                painter.quad(region, {corner(from, low), corner(to, low), corner(to, surface(to)),
+                                      corner(from, surface(from))});
+            }
+        });
+    });
+}
+
+void TerrainRenderer::draw_crust(Painter& painter, const View& view, std::size_t segment) const {
+    const Region region = painter.region(crust, view.pixels_per_unit / pixels_per_unit);
+    const Vec2 tile = crust.size() / pixels_per_unit;
+    const float above = crust_surface / pixels_per_unit, below = tile.y - above;
+    const Joint &a = joints_[segment], &b = joints_[segment + 1];
+
+    for_each_tile(a.distance, b.distance, tile.x, [&](float from, float to, float tile_start) {
+        const auto corner = [&](float distance, float height) {
+            const float share = (distance - a.distance) / (b.distance - a.distance);
+            const Vec2 point = blend(points[segment], points[segment + 1], share) +
+                               blend(a.normal, b.normal, share) * height;
+            return Painter::Corner{
+                view.to_screen(point), {(distance - tile_start) / tile.x, (height + below) / tile.y}, {}};
+        };
+        painter.quad(region,
+                     {corner(from, -below), corner(to, -below), corner(to, above), corner(from, above)});
+    });
+}
+
+void TerrainRenderer::draw_outline(Painter& painter, const View& view, std::size_t segment) const {
+    const Vec2 a = view.to_screen(points[segment]), b = view.to_screen(points[segment + 1]);
+    const float half_width = 0.045f * view.pixels_per_unit;
+    const Vec2 along = (b - a).normalized(), across{-along.y, along.x};
+    const Vec2 start = a - along * (half_width / 2), end = b + along * (half_width / 2);
+    const auto band = [&](float inner, Color inner_color, float outer, Color outer_color) {
+        painter.quad({}, {{{start + across * inner, {}, inner_color},
+                           {end + across * inner, {}, inner_color},
+                           {end + across * outer, {}, outer_color},
+                           {start + across * outer, {}, outer_color}}});
+    };
+    // A pixel's fade to either side smooths the edge.
+    const Color clear = outline.with_alpha(0);
+    band(-half_width - 1, clear, -half_width, outline);
+    band(half_width, outline, half_width + 1, clear);
+    band(-half_width, outline.with_alpha(0.999f), half_width, outline);
+}

@@ -1,0 +1,57 @@
+#include "engine/scene/geometry.h"
+
+#include <charconv>
+#include <climits>
+
+Vec2 Vec2::normalized() const {
+    const float size = length();
+    return size > 1e-5f ? *this / size : Vec2{};
+}
+
+Vec2 Vec2::rotated(float degrees) const {
+    const float cos = std::cos(degrees * radians_per_degree), sin = std::sin(degrees * radians_per_degree);
+    return {x * cos - y * sin, x * sin + y * cos};
+}
+
+Vec2 Transform::inverse(Vec2 point) const {
+    const float area = determinant();
+    if (area == 0) return {};
+    const Vec2 p = point - origin;
+    return Vec2{p.x * y_axis.y - p.y * y_axis.x, p.y * x_axis.x - p.x * x_axis.y} / area;
+}
+
+Bounds Transform::bounds(Vec2 size) const {
+    return Bounds::around(origin, {std::abs(x_axis.x * size.x) + std::abs(y_axis.x * size.y),
+                                   std::abs(x_axis.y * size.x) + std::abs(y_axis.y * size.y)});
+}
+
+std::optional<Color> Color::parse(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
+    return text.size() == 7 ? rgb(value) : rgb(value >> 8, static_cast<float>(value & 255) / 255);
+}
+
+float blend_angle(float a, float b, float t) { return a + signed_angle(b - a) * clamp01(t); }
+
+float wrap_angle(float degrees) {
+    const float wrapped = degrees - 360 * std::floor(degrees / 360);
+    return wrapped >= 0 && wrapped < 360 ? wrapped : 0;
+}
+
+int round_to_int(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp<double>(std::nearbyint(value), INT_MIN, INT_MAX));
+}
+
+int saturating_add(int a, int b) { return round_to_int(static_cast<double>(a) + b); }
+
+Vec2 smooth_damp(Vec2 from, Vec2 to, Vec2& velocity, float smooth_time, float seconds) {
+    const float rate = 2 / std::max(smooth_time, 1e-4f);
+    const float decay = std::exp(-rate * seconds);
+    const Vec2 gap = from - to;
+    const Vec2 push = (velocity + gap * rate) * seconds;
+    velocity = (velocity - push * rate) * decay;
+    return to + (gap + push) * decay;
+}

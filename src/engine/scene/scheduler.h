@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+
+/// Keeps the started routines and resumes those that are due. Only the engine uses it.
+class Scheduler {
+public:
+    static RoutineHandle start(Component& owner, Routine routine);
+    /// Timed waits and waits for the next frame.
+    static void run_due();
+    static void run_end_of_frame();
+    /// Must come before destroyed components are freed: a routine's locals may still refer to its owner.
+    static void drop_finished();
+
+private:
+    friend class RoutineHandle;
+    struct Task;
+
+    static std::vector<std::unique_ptr<Task>>& tasks();
+    static Task* find(const RoutineHandle& handle);
+    static bool is_live(const Task& task);
+    static void resume(Task& task);
+};

@@ -1,0 +1,122 @@
+#include "engine/storage/files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/application.h"
+#include "engine/platform/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string data_directory = ".";
+
+/// An open file whose failures throw with its name.
+class File {
+public:
+    File(std::string path, int flags)
+        : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0644)) {
+        check(fd_);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { close(fd_); }
+
+    Bytes read_all(std::size_t max_size) const {
+        struct stat status {};
+        check(fstat(fd_, &status));
+        if (static_cast<std::size_t>(status.st_size) > max_size)
+            throw std::runtime_error(path_ + ": too large");
+        Bytes bytes(static_cast<std::size_t>(status.st_size));
+        for (std::size_t done = 0; done < bytes.size();) {
+            const std::size_t count = check(read(fd_, bytes.data() + done, bytes.size() - done));
+            if (count == 0) bytes.resize(done);
+            done += count;
+        }
+        return bytes;
+    }
+
+    void write_all(std::span<const std::uint8_t> bytes) const {
+        while (!bytes.empty()) bytes = bytes.subspan(check(write(fd_, bytes.data(), bytes.size())));
+    }
+
+    void sync() const { check(fsync(fd_)); }
+
+private:
+    std::size_t check(ssize_t result) const {
+        if (result < 0) throw std::system_error(errno, std::generic_category(), path_);
+        return static_cast<std::size_t>(result);
+    }
+
+    std::string path_;
+    int fd_;
+};
+
+std::string usual_data_directory() {
+    char* path = SDL_GetPrefPath(nullptr, Application::product_name().c_str());
+    if (!path)
+        throw std::runtime_error(fmt::format("No place for the save ({}). Try --data-dir.", SDL_GetError()));
+    std::string directory = path;
+    SDL_free(path);
+    return directory;
+}
+
+fs::path find_assets() {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = beside.parent_path() / "share/gritwheel/assets";
+    return fs::exists(beside / "assets") || !fs::exists(installed) ? beside / "assets" : installed;
+}
+
+}  // namespace
+
+std::string Files::data_path(std::string_view name) { return fs::path(data_directory) / name; }
+
+std::string Files::asset_path(std::string_view name) {
+    static const fs::path assets = find_assets();
+    return assets / name;
+}
+
+bool Files::exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+Bytes Files::read(const std::string& path, std::size_t max_size) {
+    return File(path, O_RDONLY | O_NONBLOCK).read_all(max_size);
+}
+
+void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string draft = path + ".tmp";
+    try {
+        const File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.write_all(bytes);
+        file.sync();
+        fs::rename(draft, path);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
+    File(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+}
+
+DataDirectory::DataDirectory(const std::string& path) {
+    data_directory = path.empty() ? usual_data_directory() : path;
+    std::error_code error;
+    fs::create_directories(data_directory, error);
+    if (error) Log::error("Cannot make {}: {}", data_directory, error.message());
+
+    // The directory itself is locked, which works on a read-only disk and leaves nothing behind a crash.
+    lock_ = open(data_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock_);
+        throw std::runtime_error(fmt::format("Another copy of the game is already using {}", data_directory));
+    }
+}
+
+DataDirectory::~DataDirectory() {
+    if (lock_ >= 0) close(lock_);
+}

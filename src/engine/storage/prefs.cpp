@@ -1,0 +1,118 @@
+#include "engine/storage/prefs.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <optional>
+
+#include "engine/platform/log.h"
+#include "engine/scene/game_time.h"
+#include "engine/storage/files.h"
+#include "engine/storage/save_file.h"
+
+namespace Prefs {
+namespace {
+
+Values values, unsaved;
+std::string file_path;         ///< Empty while the store is memory only.
+std::optional<SaveFile> file;  ///< Empty after a failure, to be opened again.
+std::optional<double> failed_at;
+
+template <class T>
+const T* find(std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void note_failure(const std::exception& error) {
+    if (!failed_at) Log::error("Cannot save for now; will keep trying. {}", error.what());
+    failed_at = Time::real_now();
+    file.reset();
+}
+
+void read_file() {
+    try {
+        values = file.emplace(file_path, SaveFile::Access::read_write).read();
+    } catch (const SaveFile::Damaged&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        note_failure(error);
+        // If even this fails the game must not start: its fresh values would later replace the real ones.
+        if (Files::exists(file_path)) values = SaveFile(file_path, SaveFile::Access::read_only).read();
+    }
+}
+
+}  // namespace
+
+bool has(std::string_view key) { return values.contains(key); }
+const Values& all() { return values; }
+
+int get_int(std::string_view key, int fallback) {
+    const auto* value = find<std::int64_t>(key);
+    return value ? static_cast<int>(std::clamp<std::int64_t>(*value, INT_MIN, INT_MAX)) : fallback;
+}
+
+float get_float(std::string_view key, float fallback) {
+    const auto* value = find<double>(key);
+    return value ? static_cast<float>(std::clamp<double>(*value, -FLT_MAX, FLT_MAX)) : fallback;
+}
+
+std::string get_string(std::string_view key, std::string_view fallback) {
+    const auto* value = find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void set(std::string_view key, Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    values[std::string(key)] = value;
+    unsaved[std::string(key)] = std::move(value);
+}
+
+void set_int(std::string_view key, int value) { set(key, std::int64_t{value}); }
+void set_float(std::string_view key, float value) { set(key, double{value}); }
+void set_string(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+void save() {
+    if (unsaved.empty() || file_path.empty()) return;
+    try {
+        if (!file) file.emplace(file_path, SaveFile::Access::read_write);
+        file->write(unsaved);
+        unsaved.clear();
+        if (failed_at) Log::info("Saving works again.");
+        failed_at.reset();
+    } catch (const std::runtime_error& error) {
+        note_failure(error);
+    }
+}
+
+void commit_frame() {
+    constexpr double retry_seconds = 0.5;
+    if (!failed_at || Time::real_now() - *failed_at >= retry_seconds) save();
+}
+
+Opened open(const std::string& path) {
+    close();
+    file_path = path;
+    try {
+        read_file();
+        return Opened::normally;
+    } catch (const SaveFile::Damaged& error) {
+        file.reset();
+        Log::error("The save is damaged ({}). It is kept as {}, and the game starts fresh.", error.what(),
+                   SaveFile::move_aside(file_path));
+        read_file();
+        return Opened::after_damage;
+    }
+}
+
+void close() {
+    save();
+    file.reset();
+    file_path.clear();
+    failed_at.reset();
+    values.clear();
+    unsaved.clear();
+}
+
+}  // namespace Prefs

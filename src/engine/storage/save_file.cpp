@@ -1,0 +1,112 @@
+#include "engine/storage/save_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
+
+class SaveFile::Statement {
+public:
+    Statement(const SaveFile& file, const char* sql) : file_(file) {
+        file.check(sqlite3_prepare_v2(file.database_.get(), sql, -1, &statement_, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    /// True while there is a row.
+    bool step() { return file_.check(sqlite3_step(statement_)) == SQLITE_ROW; }
+    void reset() { sqlite3_reset(statement_); }
+
+    void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+    void bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
+    void bind(int index, const std::string& value) {
+        sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), nullptr);
+    }
+
+    std::string text(int column) const {
+        const auto* start = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return start ? std::string(start, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    Prefs::Value value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement_, column)};
+            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            default: return text(column);
+        }
+    }
+
+private:
+    const SaveFile& file_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+SaveFile::SaveFile(std::string path, Access access)
+    : path_(std::move(path)), database_(nullptr, sqlite3_close) {
+    // Reading a write-ahead log takes a writable index, so without a log the file is read as it stands.
+    const bool as_it_stands = access == Access::read_only && !Files::exists(path_ + "-shm");
+    const std::string uri = "file:" + percent_escape(path_) + (as_it_stands ? "?immutable=1" : "");
+    const int mode =
+        access == Access::read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
+    database_.reset(opened);
+    check(status);
+
+    // Until the file is known to be sound, closing it must not write to it.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (Statement verdict(*this, "PRAGMA quick_check(1)"); !verdict.step() || verdict.text(0) != "ok") {
+        throw Damaged(path_ + ": failed its integrity check");
+    }
+    if (access == Access::read_only) return;
+    execute(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+        "SELECT key, value FROM prefs LIMIT 0");
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+int SaveFile::check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
+    const std::string message = fmt::format("{}: {}", path_, sqlite3_errmsg(database_.get()));
+    // Our statements are fixed, so a plain SQL error means that the table is not ours.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw Damaged(message);
+    throw std::runtime_error(message);
+}
+
+void SaveFile::execute(const char* sql) const {
+    check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Prefs::Values SaveFile::read() const {
+    Prefs::Values values;
+    if (!Statement(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").step()) return values;
+    Statement rows(*this, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
+    while (rows.step()) values[rows.text(0)] = rows.value(1);
+    return values;
+}
+
+void SaveFile::write(const Prefs::Values& changes) const {
+    Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    execute("BEGIN IMMEDIATE");
+    for (const auto& [key, value] : changes) {
+        put.bind(1, key);
+        std::visit([&](const auto& held) { put.bind(2, held); }, value);
+        put.step();
+        put.reset();
+    }
+    execute("COMMIT");
+}
+
+std::string SaveFile::move_aside(const std::string& path) {
+    std::string target = path + ".damaged";
+    for (int number = 2; Files::exists(target); ++number) target = fmt::format("{}.damaged-{}", path, number);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (Files::exists(path + suffix)) std::filesystem::rename(path + suffix, target + suffix);
+    }
+    return target;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/storage/prefs.h"
+
+struct sqlite3;
+
+/// The SQLite database behind `Prefs`. Failures throw std::runtime_error.
+class SaveFile {
+public:
+    /// The file is there but is not a save.
+    class Damaged : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    enum class Access { read_write, read_only };
+
+    SaveFile(std::string path, Access access);
+
+    Prefs::Values read() const;
+    /// In one transaction.
+    void write(const Prefs::Values& changes) const;
+
+    /// Renames the database and its journal to a name that is not yet taken, and returns that name.
+    static std::string move_aside(const std::string& path);
+
+private:
+    class Statement;
+
+    void execute(const char* sql) const;
+    int check(int status) const;
+
+    std::string path_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};

@@ -1,0 +1,15 @@
+#include "engine/storage/settings.h"
+
+namespace {
+std::optional<DataNode> settings;
+}
+
+void Settings::load(const std::string& overrides_path) {
+    const DataNode shipped = DataNode::load_asset("settings.json");
+    settings = overrides_path.empty() ? shipped : shipped.merged_with(DataNode::load_file(overrides_path));
+}
+
+DataNode Settings::of(std::string_view component) {
+    if (!settings) load("");
+    return (*settings)[component];
+}

@@ -1,0 +1,84 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/visible_tree.h"
+
+void Graphic::draw_all(Painter& painter) {
+    visit_visible_ui([&](const Object& object, const Transform& to_screen) {
+        const Graphic* graphic = object.get<Graphic>();
+        if (!graphic || !graphic->is_active()) return;
+        const Vec2 size = object.size();
+        // The margin is for text that overflows its rectangle.
+        const bool is_on_screen = to_screen.bounds(size + Vec2{200, 200}).overlaps({{}, Screen::size()});
+        if (is_on_screen) graphic->draw(painter, to_screen, size);
+    });
+}
+
+Graphic::Effects Graphic::effects() const {
+    Effects found;
+    for (const Shadow* effect : object().get_all<Shadow>()) {
+        if (!effect->is_active()) continue;
+        if (const auto* outline = dynamic_cast<const Outline*>(effect)) {
+            found.outline = outline;
+        } else {
+            found.shadow = effect;
+        }
+    }
+    return found;
+}
+
+float Graphic::steady_scale(const Transform& to_screen) {
+    const float canvas_scale = Screen::size().x / Canvas::width;
+    const float zoom = std::max(to_screen.x_axis.length(), to_screen.y_axis.length()) / canvas_scale;
+    return canvas_scale * (zoom > 0.55f && zoom < 1.15f ? 1 : std::max(std::round(zoom * 4) / 4, 0.25f));
+}
+
+void Image::draw(Painter& painter, const Transform& to_screen, Vec2 size) const {
+    const auto draw_shifted = [&](Vec2 shift, Color tint) {
+        draw_once(painter, to_screen * Transform{.origin = shift}, size, tint);
+    };
+    const auto [shadow, outline] = effects();
+    if (shadow) draw_shifted(shadow->distance, shadow->color);
+    if (outline) {
+        for (const Vec2 side : {Vec2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+            draw_shifted(outline->distance * side, outline->color);
+    }
+    const Button* button = object().get<Button>();
+    const bool is_dimmed = button && button->has_transition && button->is_held();
+    draw_once(painter, to_screen, size, is_dimmed ? blend(color, {0, 0, 0, color.a}, 0.2f) : color);
+}
+
+void Image::draw_once(Painter& painter, const Transform& to_screen, Vec2 size, Color tint) const {
+    if (size.x <= 0 || size.y <= 0 || tint.a <= 0) return;
+    const Bounds area = Bounds::around({}, size);
+    if (!sprite) return painter.rectangle({}, to_screen, area, tint);
+
+    const Vec2 own = sprite.size();
+    const float to_fit = std::min(size.x / own.x, size.y / own.y),
+                to_fill = std::max(size.x / own.x, size.y / own.y);
+    const auto region = [&](float zoom) { return painter.region(sprite, zoom * steady_scale(to_screen)); };
+    switch (fit) {
+        case Fit::stretch: return painter.rectangle(region(to_fill), to_screen, area, tint);
+        case Fit::contain:
+            return painter.rectangle(region(to_fit), to_screen, Bounds::around({}, own * to_fit), tint);
+        case Fit::cover: {
+            const Vec2 seen{size.x / (own.x * to_fill), size.y / (own.y * to_fill)};
+            return painter.rectangle(region(to_fill), to_screen, area, tint,
+                                     Bounds::around({0.5f, 0.5f}, seen));
+        }
+        case Fit::sliced: break;
+    }
+    const float zoom = std::min(1.0f, to_fit * 1.5f);
+    const Vec2 border = own * (zoom / 3);
+    const std::array<Vec2, 4> lines{area.min, area.min + border, area.max - border, area.max};
+    const std::array<float, 4> thirds{0, 1.0f / 3, 2.0f / 3, 1};
+    const Region slices = region(zoom);
+    for (std::size_t y = 0; y < 3; ++y) {
+        for (std::size_t x = 0; x < 3; ++x) {
+            painter.rectangle(slices, to_screen, {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
+                              tint, {{thirds[x], thirds[y]}, {thirds[x + 1], thirds[y + 1]}});
+        }
+    }
+}

@@ -1,0 +1,136 @@
+#include "engine/ui/pointers.h"
+
+#include <map>
+
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+
+namespace {
+
+constexpr float drag_threshold = 12;  ///< Canvas units.
+
+struct Pointer {
+    Vec2 went_down_at, point;
+    Ref<Button> button;
+    Ref<Draggable> draggable;
+    bool is_dragging = false;
+};
+
+std::map<Input::PointerId, Pointer> pointers;
+std::map<Key, Ref<Button>> keys;
+
+/// A drag passes through buttons to the control around them, but not through a blocker or out of a layer.
+Draggable* draggable_around(const Object* object) {
+    for (; object; object = object->parent()) {
+        Draggable* draggable = object->get<Draggable>();
+        if (draggable && draggable->is_active()) return draggable;
+        if (object->get<UiLayer>() || (object->get<Blocker>() && !object->get<Button>())) break;
+    }
+    return nullptr;
+}
+
+bool is_being_dragged(const Ref<Draggable>& control) {
+    return std::any_of(pointers.begin(), pointers.end(), [&](const auto& entry) {
+        return entry.second.is_dragging && entry.second.draggable == control;
+    });
+}
+
+Button* button_for(Key key) {
+    const std::vector<Object*> objects = visible_ui_objects();
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        Button* button = (*object)->get<Button>();
+        if (!button || std::find(button->keys.begin(), button->keys.end(), key) == button->keys.end())
+            continue;
+        if (hit_test((*object)->position()) == button) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Pointers::drop(Ref<Button>& button) {
+    if (Button* held = std::exchange(button, nullptr).get()) held->let_go();
+}
+
+void Pointers::down(Input::PointerId id, Vec2 point) {
+    if (pointers.contains(id)) return;
+    Blocker* target = hit_test(point);
+    if (!target) return;
+    auto* button = dynamic_cast<Button*>(target);
+    pointers[id] = {point, point, button, draggable_around(&target->object())};
+    if (button) button->hold();
+}
+
+void Pointers::move(Input::PointerId id, Vec2 point) {
+    const auto found = pointers.find(id);
+    if (found == pointers.end()) return;
+    Pointer& pointer = found->second;
+    pointer.point = point;
+    Draggable* control = pointer.draggable.get();
+    if (!control || !control->is_active()) {
+        pointer.draggable = nullptr;
+        return;
+    }
+    if (!pointer.is_dragging) {
+        const float distance = (point - pointer.went_down_at).length() * Canvas::width / Screen::size().x;
+        if (distance < drag_threshold) return;
+        drop(pointer.button);
+        if (is_being_dragged(control)) return;
+        pointer.is_dragging = true;
+        guarded(control, [&] { control->begin_drag(pointer.went_down_at); });
+    }
+    guarded(control, [&] { control->drag(point); });
+}
+
+void Pointers::up(Input::PointerId id, Vec2 point) {
+    move(id, point);
+    const auto entry = pointers.extract(id);
+    if (entry.empty()) return;
+    Pointer& pointer = entry.mapped();
+    if (Draggable* control = pointer.draggable.get(); control && pointer.is_dragging) {
+        guarded(control, [&] { control->end_drag(point); });
+    }
+    const Ref<Button> button = pointer.button;
+    drop(pointer.button);
+    if (button && hit_test(point) == button.get()) button->on_click.raise(button.get());
+}
+
+void Pointers::key_down(Key key) {
+    Button* button = button_for(key);
+    keys[key] = button;
+    if (!button) return;
+    button->hold();
+    if (button->is_active()) button->on_click.raise(button);
+}
+
+void Pointers::key_up(Key key) {
+    if (const auto entry = keys.extract(key); !entry.empty()) drop(entry.mapped());
+}
+
+void Pointers::press_waiting_pedals() {
+    for (auto& [key, held] : keys) {
+        Button* button = held ? nullptr : button_for(key);
+        if (!button || !button->is_pedal) continue;
+        held = button;
+        button->hold();
+    }
+}
+
+void Pointers::release(Button& button) {
+    if (!button.is_held()) return;
+    for (auto& [id, pointer] : pointers) {
+        if (pointer.button.get() == &button) drop(pointer.button);
+    }
+    for (auto& [key, held] : keys) {
+        if (held.get() == &button) drop(held);
+    }
+}
+
+void Pointers::release_all() {
+    while (!pointers.empty()) {
+        auto& [id, pointer] = *pointers.begin();
+        drop(pointer.button);
+        up(id, pointer.point);
+    }
+    while (!keys.empty()) key_up(keys.begin()->first);
+}
