@@ -10,6 +10,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "l10n/string_localized.h"
+#include "playtest/pilot.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -29,6 +30,8 @@ public:
         if (!(stream_ >> value)) throw std::runtime_error("expected a number");
         return value;
     }
+
+    float number_or(float fallback) { return (stream_ >> std::ws).eof() ? fallback : number(); }
 
     Vec2 point() { return {number(), number()}; }
 
@@ -67,13 +70,30 @@ Json prefs() {
     return {{"prefs", all}};
 }
 
+Json run_state() {
+    const std::optional<RunState> run = current_run();
+    if (!run) return nullptr;
+    return {{"x", run->position.x},
+            {"y", run->position.y},
+            {"angle", run->angle},
+            {"vx", run->velocity.x},
+            {"vy", run->velocity.y},
+            {"spin", run->spin},
+            {"fuel", run->fuel},
+            {"grounded", run->grounded},
+            {"ended", run->ended},
+            {"won", run->won},
+            {"flags", run->flags},
+            {"ghost", run->ghost ? Json{{"x", run->ghost->x}, {"y", run->ghost->y}} : Json()}};
+}
+
 Json state() {
     return {{"scene", Scenes::active_name()},
             {"game_time", Time::now()},
             {"time_scale", Time::scale()},
             {"objects", Scenes::object_count()},
             {"components", Scenes::component_count()},
-            {"run", nullptr}};
+            {"run", run_state()}};
 }
 
 Json ui() {
@@ -116,6 +136,13 @@ Json phrases() {
     return {{"phrases", all}};
 }
 
+/// "start MAP VEHICLE [X]" skips the menus, and with X also the track up to there.
+void start_run(Playtest& game, Arguments& arguments) {
+    begin_run(game, {.map = round_to_int(arguments.number()),
+                     .vehicle = round_to_int(arguments.number()),
+                     .start_x = arguments.number_or(0)});
+}
+
 /// Commands that only do something. False for any other.
 bool act(Playtest& game, const std::string& command, Arguments& arguments) {
     if (command == "wait") {
@@ -138,6 +165,8 @@ bool act(Playtest& game, const std::string& command, Arguments& arguments) {
         game.set_date(arguments.rest());
     } else if (command == "set") {
         set_prefs(arguments.rest());
+    } else if (command == "start") {
+        start_run(game, arguments);
     } else if (command == "shot") {
         game.shot(arguments.rest());
     } else {
@@ -149,7 +178,8 @@ bool act(Playtest& game, const std::string& command, Arguments& arguments) {
 Json answer(Playtest& game, const std::string& command, Arguments arguments) {
     if (act(game, command, arguments)) return Json::object();
     if (command == "prefs") return prefs();
-    if (command == "state") return state();
+    if (command == "pilot") Pilot(game).drive(arguments.number());
+    if (command == "pilot" || command == "state") return state();
     if (command == "ui") return ui();
     if (command == "events") return events();
     if (command == "ground") return ground(arguments.number());

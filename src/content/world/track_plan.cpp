@@ -79,6 +79,9 @@ Section read_section(const DataNode& pieces) {
         Piece piece{.stretches = read_shape(entry),
                     .repeat = entry["repeat"] ? entry["repeat"].integer(1, 100) : 1,
                     .vary = read_number(entry["vary"], 0, 0, 0.9f)};
+        if (piece.stretches.front().is_bridge && entry["repeat"]) {
+            entry["repeat"].fail("would leave the bridges no ground between them");
+        }
         if (entry["ripple"]) add_ripple(piece.stretches, entry["ripple"]);
         section.push_back(std::move(piece));
     }

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "content/catalog.h"
+#include "content/world/map_design.h"
+#include "content/world/parts.h"
+#include "core/vehicle/car_controller.h"
+#include "core/vehicle/ground_contact.h"
+#include "engine/scene/scenes.h"
+#include "playtest/playtest.h"
+#include "playtest/runs.h"
+
+namespace {
+
+using Upgrades = std::array<int, 4>;
+
+/// Tries each vehicle of the catalog on level ground.
+class Vehicles : public testing::Test {
+protected:
+    Vehicles() {
+        map_.design = design_;
+        design_->track.course = {{.length = 2000}};
+        Scenes::add("Level0", [this](Object& scene) { build_level(scene, map_); });
+    }
+
+    void for_each_vehicle(const std::function<void()>& trial) {
+        for (vehicle_ = 0; vehicle_ < static_cast<int>(catalog().vehicles.size()); ++vehicle_) {
+            SCOPED_TRACE(catalog().vehicles[vehicle_].id);
+            trial();
+        }
+    }
+
+    /// Waits until the vehicle has settled and knows when it is in the air.
+    void start(Upgrades upgrades = {}) {
+        begin_run(game, {.vehicle = vehicle_, .upgrades = upgrades, .stars = 2, .start_x = 20});
+        game.wait(ground_trigger_v1::offTimeAtStart + 0.1);
+    }
+
+    void hold(const std::string& pedal, double seconds) {
+        game.press(pedal);
+        game.wait(seconds);
+        game.release(pedal);
+    }
+
+    /// Puts the whole vehicle, turned about its body, that much higher.
+    static void lift(float height, float angle = 0) {
+        const Vec2 center = run().position;
+        for (Body* part : CarController::Instance->object().root().find_all_below<Body>()) {
+            part->object().set_position(center + (part->object().position() - center).rotated(angle) +
+                                        Vec2{0, height});
+            part->object().set_angle(angle);
+        }
+    }
+
+    static RunState run() { return current_run().value(); }
+    float drawn_height() const { return -catalog().vehicles[vehicle_].look.bounds().min.y; }
+    TrackPlan& track() { return design_->track; }
+
+    Playtest game;
+
+private:
+    MapEntry map_ = catalog().maps.front();
+    std::shared_ptr<MapDesign> design_ = std::make_shared<MapDesign>(*map_.design);
+    int vehicle_ = 0;
+};
+
+TEST_F(Vehicles, StandStillAtTheHeightAtWhichTheyAreDrawn) {
+    for_each_vehicle([&] {
+        start();
+        Bounds swept{run().position, run().position};
+        for (int frame = 0; frame < 60; ++frame) {
+            game.frame();
+            swept = swept.joined({run().position, run().position});
+        }
+        EXPECT_LT(swept.size().length(), 0.01f);
+        EXPECT_NEAR(run().position.y, drawn_height(), 0.1f);
+        EXPECT_NEAR(run().angle, 0, 2.5f);
+    });
+}
+
+TEST_F(Vehicles, SurviveTheNitroOnLevelGround) {
+    for_each_vehicle([&] {
+        for (int level : {0, 19}) {
+            for (double run_up : {0.0, 0.3, 1.0, 5.0}) {
+                start(all_upgrades_at(level));
+                if (run_up > 0) game.press("Gas");
+                game.wait(run_up);
+                CarController::Instance->NO2_boot();
+                game.wait(5);
+                if (run_up > 0) game.release("Gas");
+                EXPECT_FALSE(run().ended) << "level " << level << ", after " << run_up << " s of gas";
+            }
+        }
+    });
+}
+
+TEST_F(Vehicles, EndUpOnTheirWheelsOrCrashedHoweverTheyFall) {
+    for_each_vehicle([&] {
+        for (float angle : {-140.0f, -110.0f, -95.0f, -80.0f, 80.0f, 95.0f, 110.0f, 140.0f, 180.0f}) {
+            start();
+            lift(1.5f, angle);
+            game.wait_until([] { return run().ended; }, 5);
+            const bool is_upright = std::abs(run().angle) < 10 && std::abs(angle) < 130;
+            EXPECT_TRUE(run().ended || is_upright) << "from " << angle << " to " << run().angle;
+        }
+    });
+}
+
+TEST_F(Vehicles, FeelEachUpgrade) {
+    const auto distance_in = [&](double seconds, Upgrades upgrades) {
+        start(upgrades);
+        const float from = run().position.x;
+        hold("Gas", seconds);
+        return run().position.x - from;
+    };
+    const auto bouncing = [&](Upgrades upgrades) {
+        start(upgrades);
+        lift(1);
+        game.wait(0.6);
+        float travelled = 0;
+        for (int frame = 0; frame < 120; ++frame, game.frame()) travelled += std::abs(run().velocity.y) / 60;
+        return travelled;
+    };
+    const auto turn_in_the_air = [&](Upgrades upgrades) {
+        start(upgrades);
+        lift(20);
+        hold("Gas", 0.9);
+        return run().angle;
+    };
+    for_each_vehicle([&] {
+        track().friction = 1;
+        EXPECT_GT(distance_in(6, {19, 0, 0, 0}), distance_in(6, {}) * 1.2f) << "engine";
+        EXPECT_LT(bouncing({0, 0, 19, 0}), bouncing({}) * 0.6f) << "suspension";
+        EXPECT_GT(turn_in_the_air({0, 0, 0, 19}), turn_in_the_air({}) * 1.25f) << "control";
+        track().friction = 0.1f;
+        EXPECT_GT(distance_in(2, {0, 19, 0, 0}), distance_in(2, {}) * 1.1f) << "wheels, on ice";
+    });
+}
+
+}  // namespace
