@@ -54,6 +54,7 @@ void build_receipt(Object& root) {
     popup.message_txt = label(panel, "message_txt", at({0, 196}, {780, 76}), "", {.size = 38, .wraps = true});
 
     Object& well = frame(panel, "prizes", at({0, 2}, {796, 296}), theme::well);
+    picture(well, "confetti", inset(8), "ui/pictures/confetti", {1, 1, 1, 0.7f}).fit = Image::Fit::cover;
     Object& bars = prize_row(well, "bars", theme::gold);
     popup.list_gold_img = {
         picture(bars, "list_gold_img_0", prize_picture, "ui/pictures/bars_small").object(),
@@ -91,7 +92,7 @@ void build_reward_container(Object& root) {
 
 void build_reward_text(Object& root) {
     root.set_size({320, 70});
-    add_text(root, "", {.size = 46, .color = theme::gold});
+    add_text(root, "", {.size = 46});
     root.add<effect_coins_text>();
 }
 

@@ -12,7 +12,7 @@ inline constexpr Color gold = Color::rgb(0xFFD23F), green = Color::rgb(0x8FE04A)
 inline constexpr Color red = Color::rgb(0xFF6B4A), blue = Color::rgb(0x59C2FF);
 inline constexpr Color night = Color::rgb(0x141A23);
 inline constexpr Color dim = Color::rgb(0x0A0E14, 0.72f);  ///< Over whatever a popup covers.
-inline constexpr Color locked = Color::rgb(0x12161D);      ///< Tints a picture down to its silhouette.
+inline constexpr Color locked = Color::rgb(0x242B3A);      ///< Tints a picture down to its silhouette.
 
 /// A nine-slice picture.
 struct Look {

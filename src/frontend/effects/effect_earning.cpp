@@ -47,6 +47,7 @@ float delay_after(int pieces) {
 void show_amount(Object& text, Vec2 point, int amount, const Ref<Object>& anchor_sprite) {
     text.require<Text>().set_text("+" + helper::format_short_money(amount));
     text.set_position(point);
+    text.move_to_front();  // Or the pieces would bury it.
     auto& rising = text.require<effect_coins_text>();
     rising.anchor_sprite = anchor_sprite;
     rising.renew();
@@ -64,12 +65,11 @@ void ScreenBody::on_fixed_step() {
 float effect_earning::spawn(TYPE type, Vec3 start_point, Ref<Object> finish_point, int amount_value,
                             Ref<Object> anchor_sprite_for_text) {
     auto& pools = effect_earning_controller::init_or_refresh();
+    const int count = piece_count(type, amount_value);
+    const std::vector<Object*> pieces = pools.GetItems(type, count, path_of(type));
     if (type == COIN || type == GOLD) {
         show_amount(pools.get_effect_text(), start_point.xy(), amount_value, anchor_sprite_for_text);
     }
-
-    const int count = piece_count(type, amount_value);
-    const std::vector<Object*> pieces = pools.GetItems(type, count, path_of(type));
     if (count <= 0) {
         Log::error("real amount: {}", amount_value);
         Log::error("Type: {}", name_of(type));
