@@ -95,11 +95,11 @@ void UpgradeCar::SetChooseItem(int index) {
     set_effect_upgrade();
 }
 
-void UpgradeCar::show_price(Kind kind, Text& price, Object& check) {
+void UpgradeCar::show_price(Kind kind, const Ref<Text>& price, const Ref<Object>& check) {
     const bool is_complete = is_max(level(kind));
-    price.set_text(is_complete ? "Completed" : helper::format_short_money(GetPrice(level(kind))));
+    price->set_text(is_complete ? "Completed" : helper::format_short_money(GetPrice(level(kind))));
     upgrade_btn.at(row_of(kind))->set_active(!is_complete);
-    check.set_active(is_complete);
+    check->set_active(is_complete);
 }
 
 void UpgradeCar::Upgrade() {

@@ -66,10 +66,10 @@ public:
     bool is_upgrade_suspension_available() const { return can_buy(current_Suspension_level()); }
     bool is_upgrade_fuel_available() const { return can_buy(current_control_level()); }
 
-    void set_engine_price() { show_price(Kind::engine, *price_txt_1, *check_img_1); }
-    void set_speed_price() { show_price(Kind::wheel, *price_txt_2, *check_img_2); }
-    void set_suspension_price() { show_price(Kind::suspension, *price_txt_3, *check_img_3); }
-    void set_fuel_price() { show_price(Kind::control, *price_txt_4, *check_img_4); }
+    void set_engine_price() { show_price(Kind::engine, price_txt_1, check_img_1); }
+    void set_speed_price() { show_price(Kind::wheel, price_txt_2, check_img_2); }
+    void set_suspension_price() { show_price(Kind::suspension, price_txt_3, check_img_3); }
+    void set_fuel_price() { show_price(Kind::control, price_txt_4, check_img_4); }
 
     void EngineUpgrade() { buy(Kind::engine, "_engine_up", "engine_upgrade"); }
     void SpeedUpgrade() { buy(Kind::wheel, "_wheels_up", "speed_upgrade"); }
@@ -102,7 +102,7 @@ private:
     bool can_afford(int from_level) const;
     bool can_buy(int from_level) const { return can_afford(from_level) && !is_max(from_level); }
 
-    void show_price(Kind kind, Text& price, Object& check);
+    void show_price(Kind kind, const Ref<Text>& price, const Ref<Object>& check);
     void buy(Kind kind, const char* event_suffix, const char* shop_refer);
     Object* suggested_button() const;
 };
