@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/mixer.h"
+#include "support/empty_stage.h"
+
+namespace {
+
+/// The real mixer, rendering to memory.
+class Sound : public testing::Test {
+protected:
+    Sound() {
+        auto opened = SoundDevice::open(SoundDevice::Kind::memory);
+        device = opened.get();
+        Mixer::set_device(std::move(opened));
+    }
+
+    struct Heard {
+        float peak = 0;
+        int zero_crossings = 0;
+    };
+
+    Heard listen(double seconds) {
+        Heard heard;
+        float last = 0;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            game.frame();
+            for (const float sample : device->render(SoundDevice::memory_rate / 60)) {
+                heard.peak = std::max(heard.peak, std::abs(sample));
+                heard.zero_crossings += (sample > 0) != (std::exchange(last, sample) > 0) ? 1 : 0;
+            }
+        }
+        return heard;
+    }
+
+    EmptyStage game;
+    SoundDevice* device = nullptr;
+    AudioSource& source = Scenes::root().add_child("source").add<AudioSource>();
+};
+
+}  // namespace
+
+TEST_F(Sound, PitchAndScalesAboveOneAreHeard) {
+    source.clip = AudioClip::load("engines/engine-electric");
+    source.volume = 0.5f;
+    source.play_one_shot();
+    const Heard plain = listen(0.8);
+    source.stop();
+    source.play_one_shot(3);
+    EXPECT_NEAR(listen(0.8).peak / plain.peak, 3, 0.1);
+    source.stop();
+    source.pitch = 2;
+    source.play();
+    EXPECT_NEAR(listen(0.4).zero_crossings, plain.zero_crossings, 0.15 * plain.zero_crossings);
+}
+
+TEST_F(Sound, AStreamLoopsAndIsSilencedByMuteAndPause) {
+    source.clip = AudioClip::load("wind");
+    source.loop = true;
+    source.play();
+    listen(source.clip.seconds() + 1);
+    EXPECT_GT(listen(0.2).peak, 0.001);
+
+    source.mute = true;
+    listen(0.1);
+    EXPECT_LT(listen(0.2).peak, 1e-5);
+    source.mute = false;
+    Audio::set_paused(true);
+    listen(0.1);
+    EXPECT_LT(listen(0.2).peak, 1e-5);
+    Audio::set_paused(false);
+    EXPECT_GT(listen(0.2).peak, 0.001);
+
+    source.loop = false;
+    source.play();
+    listen(source.clip.seconds() - 0.1);
+    EXPECT_TRUE(source.is_playing());
+    listen(0.2);
+    EXPECT_FALSE(source.is_playing());
+}

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <climits>
+#include <csignal>
+
+#include "engine/storage/bzip2.h"
+#include "engine/storage/data_node.h"
+#include "engine/storage/save_file.h"
+#include "support/empty_stage.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+Prefs::Values on_disk() { return SaveFile(Files::data_path("save.db"), SaveFile::Access::read_only).read(); }
+
+/// While it lives, no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit nothing{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+}  // namespace
+
+TEST(Prefs, ReachTheDiskAtTheEndOfTheFrameAndKeepTheirTypes) {
+    EmptyStage game;
+    Prefs::set_int("int", 7);
+    Prefs::set_float("float", 1);
+    Prefs::set_string("it's text", "12");
+    Prefs::set("huge", std::int64_t{1} << 40);
+    EXPECT_TRUE(on_disk().empty());
+    game.frame();
+    EXPECT_EQ(on_disk(), Prefs::all());
+
+    Prefs::open(Files::data_path("save.db"));
+    EXPECT_EQ(std::tuple(Prefs::get_int("int"), Prefs::get_float("float"), Prefs::get_string("it's text")),
+              std::tuple(7, 1, "12"));
+    EXPECT_EQ(
+        std::tuple(Prefs::get_float("int", -1), Prefs::get_int("float", -1), Prefs::get_int("it's text", -1)),
+        std::tuple(-1, -1, -1));
+    EXPECT_EQ(Prefs::get_int("huge"), INT_MAX);
+}
+
+TEST(Prefs, EveryDamagedSaveIsMovedAsideWhole) {
+    EmptyStage game;
+    const std::string path = Files::data_path("save.db");
+    for (int i = 0; i < 500; ++i) Prefs::set_int("key " + std::to_string(i), i);
+    Prefs::close();
+    Bytes scrambled = Files::read(path);
+    std::fill(scrambled.begin() + 4096, scrambled.begin() + 9000, 0xAB);
+
+    for (const auto& [bytes, kept_as] :
+         {std::pair{scrambled, ".damaged"}, {Bytes(5000, 'x'), ".damaged-2"}}) {
+        Prefs::close();
+        Files::replace(path, bytes);
+        EXPECT_EQ(Prefs::open(path), Prefs::Opened::after_damage);
+        EXPECT_TRUE(Prefs::all().empty());
+        EXPECT_EQ(Files::read(path + kept_as), bytes);
+    }
+}
+
+TEST(Prefs, AFullDiskIsLoggedOnceAndTheChangesFollowLater) {
+    EmptyStage game;
+    const std::string file = Files::data_path("record");
+    Files::replace(file, Bytes{1});
+    {
+        const FullDisk full;
+        Prefs::set_int("Coins", 5);
+        game.wait(3);
+        EXPECT_THROW(Files::replace(file, Bytes{2, 2}), std::runtime_error);
+    }
+    EXPECT_EQ(game.events(Journal::Topic::errors).size(), 1U);
+    EXPECT_EQ(Files::read(file), Bytes{1});
+    game.wait(1);
+    EXPECT_EQ(on_disk(), Prefs::all());
+}
+
+TEST(Bzip2, StopsAtTheLimitAndRefusesACutStream) {
+    const Bytes plain(100'000, 7);
+    Bytes stream = Bzip2::compress(plain);
+    EXPECT_EQ(std::string(stream.begin(), stream.begin() + 4), "BZh9");
+    EXPECT_EQ(Bzip2::decompress(stream, 1 << 30), plain);
+    EXPECT_EQ(Bzip2::decompress(stream, 10).size(), 10U);
+    stream.resize(stream.size() / 2);
+    EXPECT_THROW(Bzip2::decompress(stream, 1 << 30), std::runtime_error);
+}
+
+TEST(DataNode, NamesTheFileAndTheFieldOfWhatIsWrong) {
+    const DataNode data =
+        DataNode::parse(R"({"wheels": [{"radius": "big", "count": 1.5}], "on": true})", "car.json");
+    const DataNode wheel = data["wheels"].items()[0];
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { wheel["radius"].number(); }, "car.json: wheels[0].radius: must be a number"},
+        {[&] { wheel["count"].integer_or(1); }, "wheels[0].count: must be a whole number"},
+        {[&] { data["body"]["mass"].number(); }, "body.mass: is missing"},
+        {[&] { data.merged_with(DataNode::parse(R"({"on": 1})", "mine.json")); }, "mine.json: on: must be"},
+        {[] { DataNode::parse("{\n\"a\": oops}", "bad.json"); }, "bad.json: is not valid JSON (line 2)"},
+        {[] { DataNode::parse(std::string(100'000, '['), "deep.json"); }, "deep.json: is nested too deeply"},
+    };
+    for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<DataError>(HasSubstr(message)));
+}
