@@ -58,6 +58,7 @@ void AdManager::on_frame() {
         if (routine) start(std::move(routine));
     }
     if (std::exchange(handleUnpause, false)) hold_game(false);
+    if (isShowingAd) hold_game(true);  // Leaving a run sets time going, which must wait for the ad.
     if (shroud && shroud->is_active() != isShowingAd) shroud->set_active(isShowingAd);
     if (!rewards.empty()) pay_rewards();
 }

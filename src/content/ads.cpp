@@ -52,7 +52,7 @@ void read_settings(AdManager& manager, const DataNode& settings) {
 Object& add_shroud(Object& parent) {
     Object& shroud = parent.add_child("shroud");
     shroud.set_active(false);
-    shroud.add<Canvas>(UiLayer::advert);
+    shroud.add<Canvas>(UiLayer::reward);  // Over the popups, and under the ad itself.
     shroud.add<Image>().color = Color::rgb(0x161B24);
     shroud.add<Blocker>();
     return shroud;

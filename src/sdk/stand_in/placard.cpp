@@ -35,7 +35,10 @@ Text& label(Object& parent, std::string name, std::string_view words, float font
     text.set_text(words);
     text.font_size = font_size;
     text.color = color;
-    object.add<Outline>().color = ink;
+    auto& outline = object.add<Outline>();
+    auto& shadow = object.add<Shadow>();
+    outline.color = shadow.color = ink;
+    shadow.distance = {1, -font_size / 12};
     return text;
 }
 
@@ -62,11 +65,9 @@ void add_poster(Object& panel, std::string_view network, bool is_video) {
 Slider& add_progress_bar(Object& panel) {
     Object& track = frame(panel, "progress", "bar_track", at({0, -246}, {720, 36}));
     Object& groove = track.add_child("groove", inset(3));
-    Object& fill = frame(groove, "fill", "bar_fill", whole_parent);
-    fill.require<Image>().color = green;
     auto& slider = groove.add<Slider>();
     slider.is_interactive = false;
-    slider.fill = fill;
+    slider.fill = frame(groove, "fill", "bar_fill", whole_parent);
     return slider;
 }
 
@@ -116,8 +117,8 @@ Object& open_banner_strip(std::string_view network, Vec2 anchor_point, bool is_f
         picture(strip, "prize", "pictures/gift_box", at({-320, 0}, {72, 72}));
         label(strip, "network", fmt::format("{} sample banner", network), 32, gold, at({-20, 15}, {500, 42}));
         label(strip, "note", "No advertising service was contacted.", 21, steel, at({-20, -21}, {500, 30}));
-        Object& tag = frame(strip, "tag", "button_blue", at({300, 0}, {96, 64}));
-        label(tag, "text", "AD", 28, paper, at({0, 4}, {70, 40}));
+        Object& tag = frame(strip, "tag", "inset", at({290, 0}, {80, 52}));
+        label(tag, "text", "AD", 26, steel, whole_parent);
     });
 }
 

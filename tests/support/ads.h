@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ad_management/ad_manager.h"
+#include "content/ads.h"
+#include "engine/scene/scenes.h"
+#include "playtest/playtest.h"
+#include "support/loopback_server.h"
+
+using Velmora::AdManagement::AdManager;
+using Velmora::AdManagement::LoggingMode;
+using Texts = std::vector<std::string>;
+
+/// A mediation answer with 30 s between interstitials. The two orders are the insides of JSON lists.
+inline std::string configuration(std::string_view interstitial, std::string_view rewarded) {
+    return fmt::format(R"({{"interstitial_timer": 30, "interstitial": [{}], "rewarded": [{}],
+        "applovin": {{"sdk_key": "hidden-sdk-key"}}, "chartboost": {{"app_signature": "hidden-signature"}},
+        "admob": {{"interstitial_ad_unit_id": "i", "rewarded_video_ad_unit_id": "r", "smart_banner": "b"}}}})",
+                       interstitial, rewarded);
+}
+
+/// Settings that switch ads on against that server.
+inline std::string ads_on(const LoopbackServer& server) {
+    return fmt::format(R"({{"AdManager": {{"adsEnabled": true, "logging": "Detailed", "serverURL": "{}",
+        "androidKey": "key", "androidSecret": "hidden secret", "admob": {{"androidAppID": "app"}}}}}})",
+                       server.url());
+}
+
+inline int count_holding(const Texts& lines, std::string_view part) {
+    return static_cast<int>(std::ranges::count_if(
+        lines, [part](const std::string& line) { return line.find(part) != line.npos; }));
+}
+
+/// The ad services alone, in a scene "Ads" beside a scene "Bare", with a server of their own.
+class AdsTest : public testing::Test {
+protected:
+    static AdManager& manager() { return *AdManager::Instance; }
+
+    /// Brings the manager up, which sends its first request.
+    void start() {
+        game.frame();
+        manager().OnRewardEarnedEvent.add([this](int amount) { paid.push_back(amount); });
+    }
+
+    /// Has the manager fetch this answer, and lets the networks load.
+    void serve(const std::string& body, int status = 200) {
+        server.answer(status, body);
+        AdManager::Instance ? manager().GetMediationInfo() : start();
+        game.wait(0.2);
+    }
+
+    void close_ad() {
+        game.tap("close_ad");
+        game.wait(0.1);
+    }
+
+    void load_scene(std::string_view name) {
+        Scenes::load(name);
+        game.wait(0.2);
+    }
+
+    /// Both logs since the last call.
+    Texts log() {
+        Texts lines = game.events(Journal::Topic::log);
+        for (std::string& line : game.events(Journal::Topic::errors)) {
+            if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    Texts shown() { return game.events(Journal::Topic::ads); }
+
+    LoopbackServer server;
+    std::vector<int> paid;
+    Playtest game{{.settings_json = ads_on(server), .content = [] {
+                       Scenes::add("Ads", add_ad_services);
+                       Scenes::add("Bare", [](Object&) {});
+                       Scenes::load("Ads");
+                   }}};
+};
