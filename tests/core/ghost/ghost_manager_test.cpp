@@ -9,7 +9,7 @@
 
 #include "core/ghost/little_endian.h"
 #include "engine/storage/bzip2.h"
-#include "playtest.h"
+#include "playtest/playtest.h"
 
 namespace {
 
