@@ -7,7 +7,7 @@
 
 #include "content/catalog.h"
 #include "engine/scene/scenes.h"
-#include "playtest.h"
+#include "playtest/playtest.h"
 
 /// The real game, for a player who is past consent, tutorial and gift. Prepare the save, then `go_home`.
 class HomeGame : public Playtest {

@@ -7,6 +7,7 @@
 #include "core/economy/shop_gui.h"
 #include "core/progress/game_data.h"
 #include "core/run/game_manager.h"
+#include "core/run/game_play_controller.h"
 #include "engine/platform/unicode.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
@@ -51,8 +52,7 @@ void map_data_item::set_data(map_data& md) const {
     card.object().set_name("map_item: " + title);
     card.title_txt->set_text(title);
     card.cost_txt->set_text(fmt::format("LEVEL {}", minLevelToPlay));
-    card.best_score_txt->set_text(
-        fmt::format("{}m", Prefs::get_int(fmt::format("BestDistance{}", level_index))));
+    card.best_score_txt->set_text(fmt::format("{}m", game_play_controller::best_distance(level_index)));
     card.thumbnail_img->sprite = thumbnail;
     card.stars->set_stars(GameManager::get_level_stars(level_index));
     card.coin_cost_txt->set_text(std::to_string(coinPrice));

@@ -37,7 +37,7 @@ int share_of(int amount) {
 void bind_exit(Button& button, bool is_shown, void (*leave)(), std::string_view log_word) {
     button.object().set_active(is_shown);
     button.on_click.set([leave, log_word] {
-        AdManager::offer_interstitial();
+        Velmora::AdManagement::AdManager::offer_interstitial();
         leave();
         analytics_v3::log("game_over", log_word);
     });
