@@ -2,6 +2,7 @@
 
 #include "content/catalog.h"
 #include "content/home/home_scene.h"
+#include "content/popups/popups.h"
 #include "content/run/run_ui.h"
 #include "content/shared_templates.h"
 #include "content/world/world.h"
@@ -16,6 +17,7 @@ void load_content() {
     add_world_content();
     add_run_content();
     add_home_content();
+    add_popup_content();
 
     Scenes::load("Policy");
 }
