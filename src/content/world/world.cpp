@@ -7,6 +7,7 @@
 #include "core/run/pickups.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
+#include "frontend/popup/resources_controller_v1.h"
 
 namespace {
 
@@ -52,14 +53,15 @@ void add_world_content() {
     for (const MapEntry& map : catalog().maps) {
         Scenes::add("Level" + std::to_string(number++), [&map](Object& scene) { build_level(scene, map); });
     }
-    Templates::add("racing/StartPoint",
-                   [](Object& root) { root.add<StartPoint>().cars = vehicle_templates(build_vehicle); });
-    Templates::add("racing/spawn/coin",
-                   [](Object& root) { build_pickup<coin_item>(root, "world/coin", 0.8f); });
+    resources_controller_v1::define_prefab("racing/StartPoint", [](Object& root) {
+        root.add<StartPoint>().cars = vehicle_templates(build_vehicle);
+    });
+    resources_controller_v1::define_prefab(
+        "racing/spawn/coin", [](Object& root) { build_pickup<coin_item>(root, "world/coin", 0.8f); });
     // A missed can ends the run, so a hop over it still counts.
-    Templates::add("racing/spawn/fuel",
-                   [](Object& root) { build_pickup<fuel_item>(root, "world/fuel_can", 1.5f); });
-    Templates::add("effect/NO2_effect", build_nitro_flame);
+    resources_controller_v1::define_prefab(
+        "racing/spawn/fuel", [](Object& root) { build_pickup<fuel_item>(root, "world/fuel_can", 1.5f); });
+    resources_controller_v1::define_prefab("effect/NO2_effect", build_nitro_flame);
 }
 
 std::vector<Template> ghost_templates() { return vehicle_templates(build_ghost); }
