@@ -6,6 +6,7 @@
 #include "balancing/parallel.h"
 #include "content/catalog.h"
 #include "core/progress/game_data.h"
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const auto wants = [&](std::string_view part) { return std::ranges::count(parts, part) > 0; };
+    Log::set_quiet(true);
     try {
         bool is_met = true;
         if (wants("table")) std::ranges::for_each(levels, print_table);
