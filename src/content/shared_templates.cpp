@@ -54,7 +54,9 @@ void build_receipt(Object& root) {
     popup.message_txt = label(panel, "message_txt", at({0, 196}, {780, 76}), "", {.size = 38, .wraps = true});
 
     Object& well = frame(panel, "prizes", at({0, 2}, {796, 296}), theme::well);
-    picture(well, "confetti", inset(8), "ui/pictures/confetti", {1, 1, 1, 0.7f}).fit = Image::Fit::cover;
+    for (const float x : {-180.0f, 180.0f}) {
+        picture(well, "confetti", at({x, 40}, {430, 200}), "ui/pictures/confetti");
+    }
     Object& bars = prize_row(well, "bars", theme::gold);
     popup.list_gold_img = {
         picture(bars, "list_gold_img_0", prize_picture, "ui/pictures/bars_small").object(),
