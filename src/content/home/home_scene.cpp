@@ -32,7 +32,7 @@ void add_pages(HomeManager& manager, home_GUI& home) {
 
     auto& video = pages.add<GarageVideo>();
     video.referenceScreen = manager.vehiclePanel;
-    video.videoButton = video_button(pages, "videoButton", anchor::top_right, {-161, -top_bar_height - 52},
+    video.videoButton = video_button(pages, "videoButton", anchor::top_right, {-261, -top_bar_height - 52},
                                      manager.IAPPanel->require<StoreMenu>())
                             .object();
 }
