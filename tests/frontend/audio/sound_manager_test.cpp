@@ -8,7 +8,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class Sound : public testing::Test {
+class SoundPlayer : public testing::Test {
 protected:
     Sandbox game;
     SoundManager& player = *SoundManager::Instance;
@@ -16,7 +16,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Sound, TheFirstHomeStartTurnsBothSwitchesOnAndMusicOutlivesScenes) {
+TEST_F(SoundPlayer, TheFirstHomeStartTurnsBothSwitchesOnAndMusicOutlivesScenes) {
     EXPECT_FALSE(player.is_music_on() || player.is_sound_on());
     player.LoadMusicAndSound();
     EXPECT_TRUE(player.is_music_on() && player.is_sound_on());
@@ -26,7 +26,7 @@ TEST_F(Sound, TheFirstHomeStartTurnsBothSwitchesOnAndMusicOutlivesScenes) {
     EXPECT_FALSE(player.mainMusic->mute);
 }
 
-TEST_F(Sound, SwitchedOffItPlaysNothingButTheMutedMainMusic) {
+TEST_F(SoundPlayer, SwitchedOffItPlaysNothingButTheMutedMainMusic) {
     game.set("MusicVolume", 0.0);
     game.set_sound(false);
     player.LoadMusicAndSound();
@@ -41,7 +41,7 @@ TEST_F(Sound, SwitchedOffItPlaysNothingButTheMutedMainMusic) {
     EXPECT_FALSE(player.object().get<stop_sound_scheduled>());
 }
 
-TEST_F(Sound, ADelayedPlayAsksTheSwitchWhenItIsDue) {
+TEST_F(SoundPlayer, ADelayedPlayAsksTheSwitchWhenItIsDue) {
     for (const bool ends_on : {false, true}) {
         game.set_sound(!ends_on);
         player.start(player.play_scale_delay(player.beep, 1, 0.2f));
@@ -54,7 +54,7 @@ TEST_F(Sound, ADelayedPlayAsksTheSwitchWhenItIsDue) {
     EXPECT_EQ(game.errors(), Texts{});
 }
 
-TEST_F(Sound, VariesItsPicksAndDoesNotStackSwipes) {
+TEST_F(SoundPlayer, VariesItsPicksAndDoesNotStackSwipes) {
     game.set_sound(true);
     for (int i = 0; i < 2; ++i) {
         player.car_start();
@@ -68,7 +68,7 @@ TEST_F(Sound, VariesItsPicksAndDoesNotStackSwipes) {
               (std::set<std::string>{"crash", "crash1", "crash2", "crash3"}));
 }
 
-TEST_F(Sound, TheEngineStartIsCutAfterTwoSeconds) {
+TEST_F(SoundPlayer, TheEngineStartIsCutAfterTwoSeconds) {
     game.set_sound(true);
     player.car_start_2->clip = player.mainMusic->clip;
     player.car_start();
