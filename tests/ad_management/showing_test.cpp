@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <locale>
 
 #include "ad_management/admob_mediator.h"
 #include "ad_management/applovin_events.h"
@@ -76,6 +77,17 @@ TEST_F(Ads, HoldingTimeAndSoundCanBeSwitchedOff) {
     EXPECT_EQ(Time::scale(), 0);
 }
 
+TEST_F(Ads, AnAdThatTheNetworkNoLongerHasIsGivenUpWithoutHoldingTheGame) {
+    serve(configuration("", R"("chartboost")"));
+    faults.loads_fail = true;
+    Sdk::Chartboost::cache_rewarded_video(Sdk::Chartboost::default_location);
+    game.wait(0.1);
+    manager().ShowRewarded();
+    EXPECT_EQ(count_holding(log(), "Trying to show Chartboost rewarded, but it's not loaded!"), 1);
+    EXPECT_TRUE(is_game_running());
+    EXPECT_FALSE(AdManager::has_video());
+}
+
 TEST_F(Ads, AdmobNeedsItsIds) {
     serve(R"({"rewarded": ["admob"]})");
     game.wait(6);
@@ -106,7 +118,11 @@ TEST_F(Ads, RewardsAreWholeNeverNegativeAndStopAtTheLargestInt) {
     }
 }
 
-TEST_F(Ads, AppLovinPaysOnlyAWellFormedAmount) {
+TEST_F(Ads, AppLovinPaysOnlyAWellFormedAmountWhateverTheLocale) {
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
     serve(configuration("", R"("applovin")"));
     manager().logging = LoggingMode::Basic;
     const auto paid_for = [this](const std::string& rest) {

@@ -93,11 +93,12 @@ TEST(AsShipped, TheGameAsksNoServerAndOffersNoAd) {
     const LoopbackServer server;
     HomeGame game({.settings_json = fmt::format(R"({{"AdManager": {{"serverURL": "{}"}}}})", server.url())});
     game.go_home();
-    game.set_focus(false);
-    game.set_focus(true);
     game.wait(11);
     game.choose("item_garage");
     EXPECT_FALSE(game.is_visible("videoButton"));
+    game.set_focus(false);
+    game.set_focus(true);
+    game.wait(1);
     EXPECT_EQ(game.events(Journal::Topic::ads), Texts{});
     EXPECT_EQ(server.paths(), Texts{});
 }

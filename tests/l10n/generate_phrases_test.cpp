@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ protected:
         return content.str();
     }
 
-    const fs::path generator = fs::path{__FILE__}.parent_path() / "../../src/l10n/generate_phrases.py";
+    const fs::path generator = source_dir() / "src/l10n/generate_phrases.py";
     fs::path directory;
 };
 

@@ -3,17 +3,16 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
+
+#include "support/paths.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// The exit status of a shell script, which finds the server's path in $server and the playtest tool's in
 /// $playtest, and runs in a fresh directory.
 int status_of(std::string_view script) {
-    const fs::path server = fs::absolute(fs::path(__FILE__).parent_path() / "../../tools/mediation_server");
-    const fs::path playtest = fs::read_symlink("/proc/self/exe").replace_filename("gritwheel-playtest");
+    const auto server = source_dir() / "tools/mediation_server";
+    const auto playtest = build_dir() / "gritwheel-playtest";
     const std::string command = fmt::format(
         R"(server='{}' playtest='{}' dir=$(mktemp -d) && trap 'rm -r "$dir"' EXIT && cd "$dir" && {})",
         server.string(), playtest.string(), script);
