@@ -12,7 +12,7 @@ constexpr Placement distance_place = at({0.5f, 0.19f}, {}, {440, 116});
 constexpr Placement prize_place = at(anchor::right, {-270, -30}, {});
 
 constexpr Placement stars_place = at({0, 50}, {470, 190});
-constexpr Placement ribbon_place = at({0, -72}, {680, 96});
+constexpr Placement ribbon_place = at({0, -72}, {560, 96});
 constexpr Placement chest_place = at({0, 70}, {330, 286});
 constexpr Placement main_button_place = at({0, -140}, {330, 112});
 
@@ -23,19 +23,20 @@ Object& shade(Object& root, std::string name, Color color) {
 }
 
 Object& confetti(Object& parent, std::string name, Vec2 size) {
-    return picture(parent, std::move(name), at({0, -10}, size), "ui/pictures/confetti").object();
+    return picture(parent, std::move(name), at({0, 60}, size), "ui/pictures/confetti").object();
 }
 
 Text& title(Object& heading, std::string name, theme::Look look) {
     Text& text = ribbon(heading, "ribbon", ribbon_place, "", look);
     text.object().set_name(std::move(name));
+    text.object().parent()->set_scale(1.2f);
     return text;
 }
 
 void add_verdict(Object& root, game_over_GUI& results) {
     Object& win = results.WIN_GROUP->add_child("heading", verdict_place);
     sunburst(win, at({0, 30}, {860, 860}));
-    confetti(win, "confetti", {1040, 485});
+    confetti(win, "confetti", {960, 448});
     results.message_win_txt = title(win, "message_win_txt", theme::gold_ribbon);
 
     Object& failure = results.FAILED_GROUP->add_child("heading", verdict_place);
@@ -44,7 +45,7 @@ void add_verdict(Object& root, game_over_GUI& results) {
     Object& stars = root.add_child("stars", verdict_place);
     results.effect_2_stars =
         picture(stars, "effect_2_stars", at({-60, 70}, {400, 400}), "ui/pictures/glow", theme::gold).object();
-    results.effect_3_stars = confetti(stars, "effect_3_stars", {1500, 700});
+    results.effect_3_stars = confetti(stars, "effect_3_stars", {1560, 728});
     results.effect_3_stars->set_scale({-1, 1});
     results.stars_3_ = three_stars(stars, "stars_3_", stars_place, true);
 }

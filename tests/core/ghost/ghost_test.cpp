@@ -47,6 +47,7 @@ TEST(Ghost, SwingsAroundTheOriginTurnsTheShortWayAndHoldsItsLastPose) {
     Playtest game;
     store_record({frame_at(0, {10, 0}, 350), frame_at(2500, {0, 20}, 30)});
     start_run(game);
+    game.wait(0.1);
 
     ASSERT_TRUE(game.wait_until([] { return ghost_body().position().angle() >= 45; }));
     EXPECT_NEAR(ghost_body().position().length(), 15, 0.1);

@@ -36,6 +36,7 @@ TEST(Run, EndsAtTheFlagAfterTheStarsAlreadyEarned) {
         const std::array flags{the_run().finish_point_1_star, the_run().finish_point_2_star,
                                the_run().finish_point_3_star};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(flags[i]->is_active(), i + 1 >= earned);
+        game.frame();
         const auto banner = game.find("stars_container")->children();
         EXPECT_EQ(std::ranges::count_if(banner, &Object::is_active), earned);
 

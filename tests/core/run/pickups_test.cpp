@@ -107,7 +107,7 @@ TEST(Pickups, ACanFillsTheTankWhenItsPiecesLand) {
     the_run().TotalFuel = 25;
     place_vehicle(400, 2);
     game.wait(0.3);
-    EXPECT_FALSE(placed<fuel_item>().front()->is_enabled());
+    EXPECT_EQ(std::ranges::count(game.events(Journal::Topic::sounds), "refuel"), 1);
     EXPECT_LE(the_run().TotalFuel, 25);
     EXPECT_TRUE(game.wait_until([] { return the_run().TotalFuel == 100; }, 2));
 }
