@@ -103,7 +103,8 @@ TEST(Pickups, ACanFillsTheTankWhenItsPiecesLand) {
     Playtest game;
     game.set("level_stars0", 3);
     start_run(game);
-    game.frame();
+    place_vehicle(390);  // The pieces set out from where the camera sees the can.
+    game.wait(0.1);
     the_run().TotalFuel = 25;
     place_vehicle(400, 2);
     game.wait(0.3);
