@@ -14,33 +14,34 @@ namespace {
 constexpr Placement floor_line = at({0.5f, 0.29f}, {0, 126}, {});
 
 Object& add_stage(Object& page) {
+    picture(page, "side_shade", whole_parent, "ui/pictures/side_shade").fit = Image::Fit::stretch;
     Object& stage = page.add_child("stage", floor_line);
     auto& fit = stage.add<ScaleWithHeight>();
     fit.height_at_zero = 325;
     fit.height_at_one = 900;
-    fit.max_scale = 1.22f;
+    fit.max_scale = 1.16f;
     picture(stage, "spotlight", at({0, 270}, {760, 600}), "ui/pictures/spotlight");
     picture(stage, "podium", at({0, -15}, {700, 130}), "ui/pictures/podium");
     return stage;
 }
 
 PriceTag& add_price_tag(Object& lock) {
-    auto& tag = lock.add_child("priceTag", at({0, -100}, {})).add<PriceTag>();
-    const Counter coins =
-        counter(tag.object(), "coinObject", at({}, {290, 76}), theme::coin_icon, "icon", "coinText");
-    tag.coinObject = coins.root;
-    tag.coinText = coins.amount;
-    tag.xpObject = tag.object().add_child("xpObject", at({0, -66}, {290, 52}));
-    tag.xpText = label(*tag.xpObject, "xpText", whole_parent, "", {.size = 44, .color = theme::gold});
+    auto& tag = lock.add_child("priceTag", at({0, -104}, {})).add<PriceTag>();
+    tag.xpObject = frame(tag.object(), "xpObject", at({0, -66}, {260, 72}), theme::info);
+    tag.xpText = label(*tag.xpObject, "xpText", inset(16, 14, 16, 10), "", {.size = 42});
+    tag.coinObject = frame(tag.object(), "coinObject", at({}, {320, 92}), theme::panel);
+    picture(*tag.coinObject, "icon", at(anchor::left, {52, 4}, {62, 62}), theme::coin_icon);
+    tag.coinText = label(*tag.coinObject, "coinText", inset(88, 16, 20, 8), "", {.size = 52});
     return tag;
 }
 
 /// The card's origin is where its vehicle stands. Its children are centred, as `StripPerspective` expects.
 garage_selector_GUI::Item add_card(Object& card, const VehicleEntry& vehicle) {
-    picture(card, "dark_bg_img", at({0, -2}, {640, 70}), "ui/pictures/glow", theme::night.with_alpha(0.7f));
+    picture(card, "dark_bg_img", at({0, -2}, {720, 80}), "ui/pictures/glow", theme::night.with_alpha(0.8f))
+        .fit = Image::Fit::stretch;
     constexpr Placement place = at({0, 172}, {540, 360});
     vehicle_picture(card, "car", place, vehicle.look);
-    vehicle_picture(card, "car (1)", place, vehicle.look, Color::rgb(0x3C4452)).set_active(false);
+    vehicle_picture(card, "car (1)", place, vehicle.look, Color::rgb(0x8690A4)).set_active(false);
 
     Object& plate = frame(card, "name_plate", at({0, -62}, {320, 56}), theme::panel);
     label(plate, "name_txt", inset(18, 10, 18, 4), to_upper(vehicle.name), {.size = 32});
@@ -50,7 +51,7 @@ garage_selector_GUI::Item add_card(Object& card, const VehicleEntry& vehicle) {
     tyre.object().set_active(false);
 
     garage_selector_GUI::Item item;
-    item.lockMask = picture(card, "lockMask", at({0, 250}, {120, 120}), "ui/icons/lock");
+    item.lockMask = picture(card, "lockMask", at({0, 256}, {110, 110}), "ui/icons/lock");
     item.priceTag = add_price_tag(item.lockMask->object());
     item.tired = tyre;
     item.coinPrice = vehicle.price.coins;
@@ -68,7 +69,7 @@ void add_cards(garage_selector_GUI& list, vehicle_selector& strip) {
     Object& row = add_card_row(list.object(), floor_line, row_x(1), row_x(count - 2));
     auto& perspective = row.add<StripPerspective>();
     perspective.pitch = vehicle_selector::pitch;
-    perspective.side_scale = 0.52f;
+    perspective.side_scale = 0.54f;
     perspective.side_pull = 264;
     perspective.stage = stage;
 
@@ -85,7 +86,7 @@ void add_cards(garage_selector_GUI& list, vehicle_selector& strip) {
 
 void add_nitro_box(Object& page, home_GUI& home) {
     Object& box =
-        frame(page, "NO2_container", at(anchor::bottom_right, {-214, 212}, {380, 108}), theme::panel);
+        frame(page, "NO2_container", at(anchor::bottom_right, {-214, 216}, {380, 112}), theme::panel);
     home.NO2_container = box;
     picture(box, "nitro_icon", at(anchor::left, {52, 4}, {72, 72}), "ui/icons/nitro");
     home.NO2_amount_txt =

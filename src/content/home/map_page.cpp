@@ -24,7 +24,7 @@ void add_picture(map_item_GUI& view, int index) {
     frame(card, "border", at(place.offset, place.size + Vec2{16, 16}), theme::picture_border);
     view.lock_icon = picture(card, "lock_icon", at({0, 40}, {124, 124}), "ui/icons/lock").object();
     view.cost_txt = label(card, "cost_txt", at({0, -60}, {400, 56}), "", {.size = 44, .color = theme::gold});
-    view.new_txt = label(card, "new_txt", at({-122, 130}, {200, 36}), fmt::format("TRACK {}", index + 1),
+    view.new_txt = label(card, "new_txt", at({-122, -108}, {200, 36}), fmt::format("TRACK {}", index + 1),
                          {.size = 26, .align = Text::Align::left});
 }
 
@@ -63,7 +63,7 @@ void add_cards(map_data& list, map_selector& strip) {
 
     // Each slot lies where the row's position for it brings it to the middle of the screen.
     Object& spacer = row.add_child("spacer", at({-row_x(-1), 0}, card_size));
-    picture(spacer, "logo", at({}, {580, 194}), "ui/pictures/logo");
+    picture(spacer, "logo", at({}, {530, 177}), "ui/pictures/logo");
     for (int index = 0; const MapEntry& map : maps) {
         Object& slot = row.add_child(fmt::format("map_{}", index), at({-row_x(index), 0}, card_size));
         list.list_data.push_back({.level_index = index,

@@ -12,9 +12,9 @@ constexpr Placement panel_place = at({0, -104}, {1240, 470});
 /// Each panel has its own pair, in which its own switch is the lit one.
 void add_switches(Object& panel, StoreMenu& store, bool is_coin_panel) {
     const auto look = [](bool is_current) { return is_current ? theme::prime : theme::plain; };
-    button(panel, "SwitchToCoinPanel", at({-152, switch_y}, {290, 88}), theme::coin_icon, "COINS",
+    button(panel, "SwitchToCoinPanel", at({-162, switch_y}, {312, 88}), theme::coin_icon, "COINS",
            look(is_coin_panel), bind(store, &StoreMenu::SwitchToCoinPanel));
-    button(panel, "SwitchToBarPanel", at({152, switch_y}, {290, 88}), theme::bar_icon, "GOLD BARS",
+    button(panel, "SwitchToBarPanel", at({162, switch_y}, {312, 88}), theme::bar_icon, "GOLD BARS",
            look(!is_coin_panel), bind(store, &StoreMenu::SwitchToBarPanel));
 }
 

@@ -23,8 +23,8 @@ constexpr std::array rows{
 };
 
 UpgradeCar::UpgradeItem add_gauge(Object& card, const Row& row, int index) {
-    label(card, "title", at(anchor::top, {0, -30}, {240, 38}), row.title, {.size = 29});
-    constexpr Vec2 center{-62, 24};
+    label(card, "title", at(anchor::top, {0, -32}, {240, 38}), row.title, {.size = 29});
+    constexpr Vec2 center{-62, 23};
     picture(card, "disc", at(center, {96, 96}), "ui/pictures/disc");
 
     UpgradeCar::UpgradeItem item;
@@ -41,11 +41,11 @@ void add_row(UpgradeCar& upgrades, Object& holder, int index) {
     const auto slot = static_cast<std::size_t>(index);
     const Row& row = rows.at(slot);
     Object& card = frame(holder, fmt::format("upgrade_{}", index),
-                         at({spread(index, std::ssize(rows), 288), 0}, {276, 250}), theme::panel);
+                         at({spread(index, std::ssize(rows), 288), 0}, {276, 258}), theme::panel);
     upgrades._item.at(slot) = add_gauge(card, row, index);
 
     // The price lies over the button and not in it, because it reads "Completed" once the button has gone.
-    constexpr Placement key = at(anchor::bottom, {0, 56}, {244, 80});
+    constexpr Placement key = at(anchor::bottom, {0, 59}, {244, 78});
     constexpr Placement symbol = at(anchor::left, {38, 5}, {46, 46});
     Object& footer = card.add_child("footer", key);
     frame(footer, "well", inset(2, 12, 2, 2), theme::well);
@@ -67,11 +67,11 @@ Object& build_upgrade_page(Object& pages, Object& garage_page) {
     upgrades.upgradePrices = catalog().upgrade_prices;
 
     // The first child is the one that pops in.
-    Object& holder = page.add_child("upgrade_panel", at(anchor::bottom_left, {594, 141}, {1140, 250}));
+    Object& holder = page.add_child("upgrade_panel", at(anchor::bottom_left, {594, 143}, {1140, 258}));
     holder.add<Blocker>();
     for (int index = 0; index < std::ssize(rows); ++index) add_row(upgrades, holder, index);
 
-    Button& start = button(page, "StartGame", at(anchor::bottom_right, {-214, 83}, {380, 134}), "START",
+    Button& start = button(page, "StartGame", at(anchor::bottom_right, {-214, 82}, {380, 136}), "START",
                            theme::prime, bind(upgrades, &UpgradeCar::StartGame));
     caption_of(start).font_size = 72;
     start.keys = {Key::Return};

@@ -74,7 +74,7 @@ float StripPerspective::lag() const {
 void StripPerspective::pose(Object& card, float lag_now, float zoom) const {
     const float drawn_x = object().local_position().x + card.local_position().x + lag_now;
     const float side = std::clamp(drawn_x / pitch, -1.0f, 1.0f);
-    const float scale = zoom * blend(1, side_scale, std::abs(side));
+    const float scale = blend(zoom, side_scale, std::abs(side));
     card.set_scale(scale);
     for (int i = 0; i < card.child_count(); ++i) {
         Object& part = card.child(i);

@@ -48,7 +48,7 @@ public:
     float pitch = 1;
     float side_scale = 1;  ///< Of a card that is a whole pitch off centre.
     float side_pull = 0;   ///< How much nearer to the centre such a card is drawn.
-    Ref<Object> stage;     ///< If set, every card takes on its scale as well.
+    Ref<Object> stage;     ///< If set, the card in the middle takes on its scale.
 
     /// The row is about to jump by this much.
     void glide_over(float jump);
