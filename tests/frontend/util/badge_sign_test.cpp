@@ -10,6 +10,7 @@ TEST_F(Badges, MarkTheOtherTabsOnceARunHasBeenStarted) {
     for (const bool has_played : {false, true}) {
         game.set("is_fist_time_play", has_played ? 1 : 0);
         game.set("Coins", 100'000);
+        game.set("last_show_index_vehicle", 1);
         game.go_home();
         EXPECT_FALSE(game.has_badge("item_map"));
         EXPECT_EQ(game.has_badge("item_garage"), has_played);
