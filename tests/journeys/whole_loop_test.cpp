@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "pilot.h"
+#include "playtest/pilot.h"
 #include "support/home.h"
 
 namespace {
