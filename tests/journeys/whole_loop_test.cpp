@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double pop_in_seconds = 0.6;
+
 /// A player who has nothing but a finger: no step touches the save or calls into the game.
 class Player : public Playtest {
 public:
@@ -15,13 +17,14 @@ public:
         : Playtest({.data_dir = data_dir, .date = date}) {}
     ~Player() { EXPECT_EQ(events(Journal::Topic::errors), std::vector<std::string>{}); }
 
-    /// Each as soon as it can be reached.
+    /// Each once it can be reached and has come to rest.
     void tap_through(std::initializer_list<std::string> names) {
         for (const std::string& name : names) {
             wait_for(name, 20);
+            wait(pop_in_seconds);
             tap(name);
         }
-        wait(0.7);
+        wait(pop_in_seconds);
     }
 
     /// From the start line to the XP page.
