@@ -122,6 +122,7 @@ struct Engine::State {
 
     DataDirectory data_directory;
     Clock::time_point last_frame = Clock::now(), next_frame;
+    Seconds busy{};
 };
 
 Engine::Engine(const EngineOptions& options) {
@@ -167,12 +168,15 @@ bool Engine::run_frame() {
     display.draw();
     display.present();
     finish_frame();
+    state_->busy = Clock::now() - state_->last_frame;
     return true;
 }
 
 void Engine::run() {
     while (run_frame()) continue;
 }
+
+double Engine::busy_seconds() const { return state_->busy.count(); }
 
 int Engine::texture_count() const {
     return Display::current() ? Display::current()->painter().texture_count() : 0;

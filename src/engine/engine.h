@@ -33,6 +33,8 @@ public:
     /// One frame that takes this much real time, without waiting for it to pass.
     void step(double seconds);
 
+    /// How long the last `run_frame` worked, not counting its wait for the frame to fall due.
+    double busy_seconds() const;
     int texture_count() const;
     int voice_count() const;
 

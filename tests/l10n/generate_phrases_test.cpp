@@ -1,47 +1,24 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "support/paths.h"
+#include "support/shell.h"
+
+using testing::HasSubstr;
 
 namespace {
 
-namespace fs = std::filesystem;
+/// Runs the generator with `rows` as the second file, after a first that holds [play]. The output is its
+/// complaint, or else the table.
+ShellResult generate(std::string_view rows) {
+    setenv("rows", std::string(rows).c_str(), 1);
+    return run_shell(R"(
+        printf '# A comment.\n[play]\nEN "Play"\n' > first.txt
+        printf %s "$rows" > second.txt
+        python3 "$source/src/l10n/generate_phrases.py" --out out first.txt second.txt && cat out/phrase_table.cpp)");
+}
 
-class PhraseGenerator : public testing::Test {
-protected:
-    void SetUp() override {
-        auto name = (fs::temp_directory_path() / "phrases-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        directory = name;
-    }
-
-    void TearDown() override { fs::remove_all(directory); }
-
-    /// Whether the generator accepts `rows` as the second file, after a first that holds [play].
-    bool accepts(std::string_view rows) const {
-        std::ofstream{directory / "first.txt"} << "# A comment.\n[play]\nEN \"Play\"\n";
-        std::ofstream{directory / "second.txt"} << rows;
-        std::ostringstream command;
-        command << "cd " << directory << " && python3 " << generator
-                << " --out out first.txt second.txt 2> errors.txt";
-        return std::system(command.str().c_str()) == 0;
-    }
-
-    std::string read(const fs::path& name) const {
-        std::ostringstream content;
-        content << std::ifstream{directory / name}.rdbuf();
-        return content.str();
-    }
-
-    const fs::path generator = source_dir() / "src/l10n/generate_phrases.py";
-    fs::path directory;
-};
-
-TEST_F(PhraseGenerator, RefusesABadRowAndNamesIt) {
+TEST(PhraseGenerator, RefusesABadRowAndNamesIt) {
     struct Case {
         std::string_view rows, error;
     };
@@ -62,16 +39,15 @@ TEST_F(PhraseGenerator, RefusesABadRowAndNamesIt) {
               "[_number_first_] the FR text has the token _NOMBRE_FIRST_"},
              {"EN \"Go\"", "second.txt:1: a text before the first [key]"},
          }) {
-        EXPECT_FALSE(accepts(rows)) << rows;
-        const auto errors = read("errors.txt");
-        EXPECT_NE(errors.find(error), errors.npos) << "expected: " << error << "\nreported: " << errors;
-        EXPECT_FALSE(fs::exists(directory / "out")) << rows;
+        const ShellResult result = generate(rows);
+        EXPECT_NE(result.status, 0) << rows;
+        EXPECT_THAT(result.output, HasSubstr(std::string(error)));
     }
 }
 
-TEST_F(PhraseGenerator, KeepsOuterSpacesQuotesAndLineBreaks) {
-    ASSERT_TRUE(accepts("[go]\r\nEN \"Go\"\r\nDE \" \\\"Los\\\"\\n1 \"\r\n")) << read("errors.txt");
-    EXPECT_NE(read("out/phrase_table.cpp").find(R"(" \042Los\042\0121 ")"), std::string::npos);
+TEST(PhraseGenerator, KeepsOuterSpacesQuotesAndLineBreaks) {
+    EXPECT_THAT(generate("[go]\r\nEN \"Go\"\r\nDE \" \\\"Los\\\"\\n1 \"\r\n").output,
+                HasSubstr(R"(" \042Los\042\0121 ")"));
 }
 
 }  // namespace

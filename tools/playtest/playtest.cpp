@@ -53,7 +53,7 @@ Playtest::Playtest(PlaytestOptions options)
                                                      .development = options_.development,
                                                      .width = options_.width,
                                                      .height = options_.height,
-                                                     .headless = true,
+                                                     .headless = !options_.has_window,
                                                      .seed = options_.seed});
     options_.content ? options_.content() : load_content();
 }
@@ -65,6 +65,7 @@ Playtest::~Playtest() {
 }
 
 void Playtest::frame() {
+    if (run_frame) return run_frame();
     HttpRequest::finish_all();
     engine_->step(1.0 / options_.fps);
 }

@@ -23,6 +23,7 @@ struct PlaytestOptions {
     std::string date = "2026-01-01 12:00:00";
     /// Adds scenes and templates and asks for the first scene. The game's own, unless a test brings others.
     std::function<void()> content;
+    bool has_window = false;  ///< And a sound device, for the benchmark.
 };
 
 /// The real game with a simulated clock and no window, played the way a player would. The playtest tool,
@@ -37,6 +38,8 @@ public:
 
     /// The first scene loads with the first frame, so a save can be prepared before it.
     void frame();
+    /// When set, `frame` calls this in place of running one simulated frame.
+    std::function<void()> run_frame;
     /// At least one frame.
     void wait(double real_seconds);
     /// Runs frames until the condition holds. False when the time ran out first.

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "support/shell.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The real executable, drawing off screen, with no sound device. `launch` returns once it is playing.
+const std::string prelude = R"(
+    export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
+    game=("$build/gritwheel" --size 320x180 --data-dir save)
+    playtest=("$build/gritwheel-playtest" --data-dir save)
+    launch() {
+        echo 'set {"PolicyAccepted": 1}' | "${playtest[@]}" >/dev/null
+        "${game[@]}" 2>log &
+        pid=$!
+        for i in $(seq 1200); do grep -qs 'trying to update' log && return; sleep 0.05; done
+    }
+)";
+
+}  // namespace
+
+TEST(Launch, RefusesWithAMessageWhatItCannotPlay) {
+    struct Case {
+        std::string script, message;
+    };
+    const std::string private_copy =
+        R"(cp -r "$build/gritwheel" . && cp -rsL "$build/assets" . && game[0]=./gritwheel; )";
+    for (const auto& [script, message] : {
+             Case{R"(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD "${game[@]}")",
+                  "No display was found"},
+             {R"("${game[@]}" --size 12)", "--size"},
+             {R"("${game[@]}" --settings absent.json)", "absent.json"},
+             {R"(echo '{"AdManager": {"adsEnabled": "yes"}}' > mine.json; "${game[@]}" --settings mine.json)",
+              "mine.json: AdManager.adsEnabled"},
+             {private_copy + R"(rm assets/prices.json; "${game[@]}")", "prices.json"},
+             {private_copy + R"(rm assets/art/ui/pictures/logo@*; "${game[@]}")", "ui/pictures/logo"},
+             {R"(launch; "${game[@]}"; status=$?; kill $pid; wait; exit $status)",
+              "Another copy of the game"},
+         }) {
+        const ShellResult result = run_shell(prelude + script);
+        EXPECT_NE(result.status, 0) << script;
+        EXPECT_THAT(result.output, HasSubstr(message));
+    }
+}
+
+TEST(Launch, PlaysSilentlyWithoutADeviceAndSavesOnASignal) {
+    for (const std::string signal : {"INT", "TERM"}) {
+        const ShellResult result = run_shell(prelude + "launch; kill -" + signal + R"( $pid; wait $pid || exit
+            grep -c 'plays silently' log
+            echo prefs | "${playtest[@]}")");
+        EXPECT_EQ(result.status, 0) << signal;
+        EXPECT_THAT(result.output, testing::StartsWith("1\n"));
+        EXPECT_THAT(result.output, HasSubstr(R"("Car0":1)"));
+    }
+}
+
+TEST(Launch, TellsThePlayerOfADamagedSave) {
+    const ShellResult result = run_shell(prelude + R"(
+        mkdir save; seq 2000 > save/save.db
+        printf 'wait 1\nui\n' | "${playtest[@]}" && seq 2000 | cmp - save/save.db.damaged)");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.output, HasSubstr(R"("text":"Your save was damaged)"));
+}
+
+TEST(PlaytestTool, AnswersEveryLineAndGoesOnAfterAFailure) {
+    const ShellResult result = run_shell(prelude + R"(
+        printf '%s\n' 'fly' 'wait soon' 'set {"a b": 1.5}' 'wait 1' 'tap Nothing' 'key Escape sideways' 'prefs' \
+            'tap Close' 'wait 1' 'tap item_shop' 'state' 'phrases' 'shot home.png' |
+            "${playtest[@]}" 2>/dev/null | tee answers | grep -o '"ok":[a-z]' | cut -c6 | tr -d '\n'
+        cat answers; head -c 4 home.png)");
+    EXPECT_THAT(result.output, testing::StartsWith("ffttfftttfttt"));
+    for (const char* part :
+         {R"("a b":1.5)", "is covered by", R"("scene":"Home")", R"("great_":"Great!")", "PNG"}) {
+        EXPECT_THAT(result.output, HasSubstr(part));
+    }
+}

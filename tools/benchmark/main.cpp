@@ -1,0 +1,92 @@
+// Measures the game against a bare window and prints the table. Start it with tools/bench.
+
+#include <fmt/core.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+
+#include "benchmark/meters.h"
+#include "benchmark/stages.h"
+#include "engine/platform/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Every value reported under each name.
+using Figures = std::map<std::string, std::vector<double>>;
+
+void collect(Figures& figures, const fs::path& program, const std::string& arguments) {
+    FILE* output = popen(fmt::format("exec '{}' {}", program.string(), arguments).c_str(), "r");
+    std::array<char, 64> name{};
+    for (double value = 0; std::fscanf(output, "%63s %lf", name.data(), &value) == 2;)
+        figures[name.data()].push_back(value);
+    if (pclose(output) != 0)
+        throw std::runtime_error(fmt::format("{} {} failed", program.string(), arguments));
+}
+
+void print_table(const Figures& game, const Figures& floor) {
+    const auto median = [](const Figures& figures, const char* name) {
+        return percentile(figures.at(name), 0.5);
+    };
+    const auto worst = [&](const char* name) { return percentile(game.at(name), 1); };
+    const auto row = [](const char* what, double own, double base, const char* unit, double limit) {
+        fmt::print("{:<44}{:>8.2f}{:>8.2f} {:<3}{:>7.2f}x{:>7.2f}x  {}\n", what, own, base, unit, own / base,
+                   limit, own / base <= limit ? "met" : "MISSED");
+    };
+    const double first_frame = median(floor, "start");
+    fmt::print("{:<44}{:>8}{:>8}    {:>8}{:>8}\n", "", "game", "floor", "ratio", "limit");
+    row("start to home", median(game, "start"), first_frame, "ms", 2);
+    row("main-thread CPU for a frame of a run", worst("main_thread"), median(floor, "main_thread"), "ms", 2);
+    row("process CPU for such a frame", worst("process"), median(floor, "process"), "ms", 12);
+    row("peak memory over home and a run", worst("memory"), median(floor, "memory"), "MB", 1.8);
+    row("99th-percentile frame interval", worst("interval"), median(floor, "interval"), "ms", 1.2);
+    row("slowest load of a level", worst("load"), first_frame, "ms", 0.6);
+    row("longest frame on opening a popup", worst("popup"), first_frame, "ms", 0.1);
+    row("a frame near the end, to one near the start", worst("end_to_start"), 1, "", 1.2);
+    fmt::print("a run without drawing: {:.0f}x real time, to reach 300x  {}\n", worst("simulation"),
+               worst("simulation") >= 300 ? "met" : "MISSED");
+    fmt::print("the busiest map is number {:.0f}\n", worst("busiest_map"));
+}
+
+void run_all() {
+    const fs::path self = fs::read_symlink("/proc/self/exe"),
+                   floor_program = self.parent_path() / "gritwheel-floor";
+    const fs::path save = self.parent_path() / "bench-save";
+    fs::remove_all(save);
+    Figures game, floor;
+    const auto stage = [&](const char* name, double argument = 0) {
+        collect(game, self, fmt::format("{} '{}' {:f}", name, save.string(), argument));
+    };
+
+    fmt::print(stderr, "Measuring, for about three minutes...\n");
+    stage("simulation");
+    for (int i = 0; i < 9; ++i) {
+        collect(floor, floor_program, fmt::format("{:f} {}", wall_ms(), i % 4 == 0 ? 300 : 0));
+        stage("start", wall_ms());
+    }
+    stage("maps");
+    stage("visit", game.at("busiest_map").front());
+    stage("ends");
+    print_table(game, floor);
+}
+
+void run_stage(std::string_view stage, const std::string& data_dir, double argument) {
+    Log::set_quiet(true);
+    if (stage == "simulation") measure_simulation(data_dir);
+    if (stage == "start") measure_start(data_dir, argument);
+    if (stage == "maps") measure_maps(data_dir);
+    if (stage == "visit") measure_visit(data_dir, static_cast<int>(argument));
+    if (stage == "ends") measure_track_ends(data_dir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    argc == 4 ? run_stage(argv[1], argv[2], std::atof(argv[3])) : run_all();
+    return 0;
+} catch (const std::exception& error) {
+    Log::error(error.what());
+    return 1;
+}
