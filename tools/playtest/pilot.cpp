@@ -75,7 +75,7 @@ Pilot::Pedal Pilot::keep_wheels_down(const RunState& run, Pedal wanted) {
     const float slope = slope_at(run.position.x + run.velocity.x * anticipation / 2);
     const float pitch = run.angle + run.spin * anticipation;
     const ground_trigger_v1& contact = *ground_trigger_v1::Instance;
-    if (contact.FrontWheelFlying() && pitch > 25) {
+    if ((contact.FrontWheelFlying() || run.angle - slope > 15) && pitch > 25) {
         if (pitch - slope > 48 || pitch > 85) return Pedal::brake;
         if (pitch - slope > 30 || pitch > 70) return Pedal::none;
     }
