@@ -127,12 +127,26 @@ TEST_F(Vehicles, FeelEachUpgrade) {
         return run().angle;
     };
     for_each_vehicle([&] {
-        track().friction = 1;
         EXPECT_GT(distance_in(6, {19, 0, 0, 0}), distance_in(6, {}) * 1.2f) << "engine";
         EXPECT_LT(bouncing({0, 0, 19, 0}), bouncing({}) * 0.6f) << "suspension";
         EXPECT_GT(turn_in_the_air({0, 0, 0, 19}), turn_in_the_air({}) * 1.25f) << "control";
-        track().friction = 0.1f;
-        EXPECT_GT(distance_in(2, {0, 19, 0, 0}), distance_in(2, {}) * 1.1f) << "wheels, on ice";
+    });
+}
+
+TEST_F(Vehicles, ClimbHigherWithBetterWheelsAndABetterEngine) {
+    track().course = {{.length = 30}, {.length = 200, .rise = 200, .curve = Stretch::Curve::steepening}};
+    const auto height_reached = [&](Upgrades upgrades) {
+        start(upgrades);
+        game.press("Gas");
+        game.wait(1);
+        game.wait_until([] { return run().velocity.x < 0.5f || run().ended; }, 30);
+        game.release("Gas");
+        return run().position.y;
+    };
+    for_each_vehicle([&] {
+        const float stock = height_reached({});
+        EXPECT_GT(height_reached({19, 0, 0, 0}), stock + 10);
+        EXPECT_GT(height_reached({0, 19, 0, 0}), stock + 10);
     });
 }
 
