@@ -7,8 +7,8 @@ namespace {
 
 // The middle of the screen stays free for the stopped vehicle. A shared picture is the square around it,
 // which holds the verdict and the distance but not the chest.
-constexpr Placement verdict_place = at({0.5f, 0.8f}, {}, {});
-constexpr Placement distance_place = at({0.5f, 0.19f}, {}, {440, 116});
+constexpr Placement verdict_place = at({0.5f, 0.79f}, {}, {});
+constexpr Placement distance_place = at({0.5f, 0.2f}, {}, {440, 116});
 constexpr Placement prize_place = at(anchor::right, {-270, -30}, {});
 
 constexpr Placement stars_place = at({0, 50}, {470, 190});
@@ -22,8 +22,8 @@ Object& shade(Object& root, std::string name, Color color) {
     return image.object();
 }
 
-Object& confetti(Object& parent, std::string name, Vec2 size) {
-    return picture(parent, std::move(name), at({0, 60}, size), "ui/pictures/confetti").object();
+void confetti(Object& parent, Vec2 center, float width) {
+    picture(parent, "confetti", at(center, {width, width}), "ui/pictures/confetti");
 }
 
 Text& title(Object& heading, std::string name, theme::Look look) {
@@ -35,8 +35,8 @@ Text& title(Object& heading, std::string name, theme::Look look) {
 
 void add_verdict(Object& root, game_over_GUI& results) {
     Object& win = results.WIN_GROUP->add_child("heading", verdict_place);
-    sunburst(win, at({0, 30}, {860, 860}));
-    confetti(win, "confetti", {960, 448});
+    sunburst(win, at({0, 50}, {780, 780}));
+    confetti(win, {0, 70}, 960);
     results.message_win_txt = title(win, "message_win_txt", theme::gold_ribbon);
 
     Object& failure = results.FAILED_GROUP->add_child("heading", verdict_place);
@@ -45,8 +45,9 @@ void add_verdict(Object& root, game_over_GUI& results) {
     Object& stars = root.add_child("stars", verdict_place);
     results.effect_2_stars =
         picture(stars, "effect_2_stars", at({-60, 70}, {400, 400}), "ui/pictures/glow", theme::gold).object();
-    results.effect_3_stars = confetti(stars, "effect_3_stars", {1560, 728});
-    results.effect_3_stars->set_scale({-1, 1});
+    results.effect_3_stars = stars.add_child("effect_3_stars");
+    // Beside the title, which the stars and their effects would otherwise cover.
+    for (const float x : {-660.0f, 660.0f}) confetti(*results.effect_3_stars, {x, -10}, 700);
     results.stars_3_ = three_stars(stars, "stars_3_", stars_place, true);
 }
 
@@ -99,7 +100,7 @@ void add_exits(Object& root, game_over_GUI& results) {
 void add_share_dressing(Object& root, game_over_GUI& results) {
     results.shareScreenshot = root.add<ShareScreenshot>();
     results.SearchBox =
-        picture(root, "SearchBox", at(anchor::bottom, {0, 52}, {300, 100}), "ui/pictures/logo").object();
+        picture(root, "SearchBox", at(anchor::bottom, {0, 44}, {240, 80}), "ui/pictures/logo").object();
     results.SearchBox->set_active(false);
     results.close_btn =
         icon_button(root, "close_btn", at(anchor::top_right, {-72, -70}, theme::icon_button_size),
