@@ -85,7 +85,7 @@ void add_air_time_praise(Object& root, play_GUI& hud) {
     hud.cheer_txt =
         label(*hud.wing_level_2, "cheer_txt", at({}, {420, 120}), "", {.size = 92, .color = theme::gold});
 
-    hud.earning_effect_port = container.add_child("earning_effect_port", at({0, -100}, {}));
+    hud.earning_effect_port = container.add_child("earning_effect_port", at({0, -150}, {}));
 }
 
 void add_fuel_notices(Object& root, play_GUI& hud) {

@@ -115,6 +115,19 @@ TEST(Run, AWreckThatSlidesOverTheFlagWinsNothingAndKeepsTheDistanceThatWasSaved)
     EXPECT_EQ(count_of(game.events(Journal::Topic::sounds), "crash"), 1);
 }
 
+TEST(Run, TheDriversHeadMindsTheGroundAndBridgesButNothingElse) {
+    Playtest game;
+    start_run(game);
+    for (const std::string tag : {"", "rope2D", "Ground"}) {
+        retry_run(game);
+        Object& beam = Scenes::root().add_child("Beam");
+        beam.set_tag(tag);
+        beam.set_position(the_car().object().find_below<DeadTrigger>()->object().position());
+        beam.add<BoxCollider>();
+        EXPECT_EQ(game.wait_until([] { return the_run().is_end_game(); }, 0.2), !tag.empty()) << tag;
+    }
+}
+
 TEST(Run, OnlyALongerDistanceIsANewRecord) {
     Playtest game;
     game.set("BestDistance0", 100);

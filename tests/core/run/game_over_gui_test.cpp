@@ -6,6 +6,7 @@
 
 #include "core/run/game_play_controller.h"
 #include "engine/storage/files.h"
+#include "engine/ui/controls.h"
 #include "support/run_steps.h"
 
 namespace {
@@ -68,6 +69,21 @@ TEST(Results, TheChestComesAfterTwoSecondsOpensOnceAndOnlyThenShowsTheWayOut) {
     EXPECT_TRUE(game.is_visible("garage_button"));
     for (const char* hidden : {"chest_group", "home_btn", "replay_btn"})
         EXPECT_FALSE(game.is_visible(hidden)) << hidden;
+}
+
+TEST(Results, ItsHiddenReplayButtonStartsTheSameMapAgain) {
+    Playtest game;
+    start_run(game);
+    crash_at(game, 10);
+    collect_chest(game);
+    game_over_GUI::Instance->replay_btn->object().set_active(true);
+    EXPECT_EQ(game.text("replay_btn"), "RETRY");
+
+    game.tap("replay_btn");
+    game.wait_for("Gas");
+    EXPECT_EQ(game.scene(), "Level0");
+    EXPECT_FALSE(the_run().is_end_game());
+    EXPECT_FALSE(game_over_GUI::Instance);
 }
 
 TEST(Results, SharingTakesAPictureWithoutTheButtonsAndBringsThemBack) {

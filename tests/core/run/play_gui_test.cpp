@@ -154,6 +154,25 @@ TEST(Hud, TheTenthRunStartsLikeTheFirstWhateverTheOthersLeftBehind) {
     }
 }
 
+TEST(Hud, AFuelBarIsGreenAboveHalfAndRedFromFifteenDown) {
+    Playtest game;
+    game.frame();
+    Object& bar = Scenes::kept_root().add_child("bar");
+    const Image& image = bar.add<Image>();
+    auto& colours = bar.add<progress_bar_color_helper>();
+    colours.bg_green = Sprite::load("ui/frames/button_green");
+    colours.bg_orange = Sprite::load("ui/frames/button_gold");
+    colours.bg_red = Sprite::load("ui/frames/button_red");
+    colours.fuel_slider = bar.add<Slider>();
+    colours.fuel_slider->max_value = 100;
+    for (const auto& [fuel, sprite] :
+         {std::pair{50.1f, colours.bg_green}, {50, colours.bg_orange}, {15, colours.bg_red}}) {
+        colours.fuel_slider->set_value(fuel);
+        game.frame();
+        EXPECT_EQ(image.sprite.name(), sprite.name()) << fuel;
+    }
+}
+
 TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
     Playtest game;
     start_run(game);

@@ -74,6 +74,36 @@ TEST_F(Driving, TheMotorsCutOutAtTheSpeedCapInBothDirections) {
     }
 }
 
+TEST_F(Driving, WithItsMotorsHeldOffOnlyThePullMovesTheVehicle) {
+    CarController& car = the_car();
+    car.torqueDelay = 100;
+    car.pullPower = car.liftPower = 0;
+    game.press("Gas");
+    game.wait(1);
+    EXPECT_NEAR(x(), 0, 0.05);
+
+    car.pullPower = 100;
+    game.wait(1);
+    EXPECT_GT(car.body->velocity().x, 1);
+    game.press("Brake");
+    EXPECT_TRUE(game.wait_until([&] { return car.body->velocity().x < -1; }, 3));
+}
+
+TEST_F(Driving, AFrozenVehicleHangsInSilenceUntilItIsThawed) {
+    CarController& car = the_car();
+    place_vehicle(0, 8);
+    car.Freeze();
+    const Vec2 place = car.object().position();
+    game.wait(0.5);
+    EXPECT_NEAR(car.object().position().y, place.y, 0.001);
+    EXPECT_FALSE(car.EngineSoundS->is_playing());
+
+    car.Unfreeze();
+    game.wait(0.5);
+    EXPECT_LT(car.object().position().y, place.y - 0.5f);
+    EXPECT_TRUE(car.EngineSoundS->is_playing());
+}
+
 TEST_F(Driving, InTheAirThePedalsTurnTheNoseAfterAMomentAndUpToTheCap) {
     for (const auto& [pedal, direction] : {std::pair{"Gas", 1.0f}, {"Brake", -1.0f}}) {
         retry_run(game);
