@@ -50,13 +50,21 @@ TEST(Hud, KeysAndFingersWorkTheSamePedals) {
     EXPECT_EQ(pedals_after([&] { game.key("Left", false); }), 0);
 }
 
-TEST(Hud, AKeyHeldSinceBeforeTheRunDrivesTheNewVehicle) {
+TEST(Hud, APedalHeldSinceBeforeThereWasAVehicleWorksTheNewOne) {
     Playtest game;
     start_run(game);
     game.key("Right", true);
     retry_run(game);
     game.wait(0.1);
     EXPECT_TRUE(the_car().gasPressed);
+
+    game.tap("pause");
+    game.wait_for("Retry");
+    game.tap("Retry");
+    ASSERT_FALSE(CarController::Instance);
+    game.press("Brake");
+    game.wait(0.1);
+    EXPECT_TRUE(the_car().brakePressed);
 }
 
 TEST(Hud, NitroRestsBetweenChargesAndAnEmptyStockOnlyPopsItsCount) {
