@@ -7,16 +7,15 @@
 
 #include "content/catalog.h"
 #include "engine/scene/scenes.h"
-#include "playtest/playtest.h"
+#include "support/run_steps.h"
 
-/// The real game, for a player who is past consent, tutorial and gift. Prepare the save, then `go_home`.
+/// The real game, for a player who has a first run behind them. Prepare the save, then `go_home`.
 class HomeGame : public Playtest {
 public:
     explicit HomeGame(PlaytestOptions options = {}) : Playtest(std::move(options)) {
-        for (const char* key : {"PolicyAccepted", "tutorial show", "is_first_bonus aa", "is_fist_time_play",
-                                "ShownGratsLevel0"}) {
-            set(key, 1);
-        }
+        skip_first_launch(*this);
+        set("is_fist_time_play", 1);
+        set("ShownGratsLevel0", 1);
     }
 
     /// Starts the home scene, or starts it afresh.

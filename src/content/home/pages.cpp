@@ -37,7 +37,8 @@ OfferDialog offer_dialog(Object& page, std::string name, std::string_view title,
     root.set_active(false);
     Object& panel = dialog(root, title, {760, 620});
     Object& showcase = frame(panel, "showcase", at(anchor::top, {0, -190}, {680, 236}), theme::well);
-    Text& message = label(panel, std::move(message_name), at(anchor::bottom, {0, 226}, {680, 150}), "");
+    Text& message =
+        label(panel, std::move(message_name), at(anchor::bottom, {0, 226}, {680, 140}), "", {.size = 48});
     Button& close = close_button(panel, "Close");
     close.keys = {Key::Escape};
     return {root, panel, showcase, message, close};
