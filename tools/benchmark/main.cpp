@@ -8,6 +8,7 @@
 
 #include "benchmark/meters.h"
 #include "benchmark/stages.h"
+#include "content/catalog.h"
 #include "engine/platform/log.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,6 @@ void print_table(const Figures& game, const Figures& floor) {
     row("a frame near the end, to one near the start", worst("end_to_start"), 1, "", 1.2);
     fmt::print("a run without drawing: {:.0f}x real time, to reach 300x  {}\n", worst("simulation"),
                worst("simulation") >= 300 ? "met" : "MISSED");
-    fmt::print("the busiest map is number {:.0f}\n", worst("busiest_map"));
 }
 
 void run_all() {
@@ -66,8 +66,11 @@ void run_all() {
         collect(floor, floor_program, fmt::format("{:f} {}", wall_ms(), i % 4 == 0 ? 300 : 0));
         stage("start", wall_ms());
     }
-    stage("maps");
-    stage("visit", game.at("busiest_map").front());
+    for (std::size_t map = 0; map < catalog().maps.size(); ++map) stage("map", static_cast<double>(map));
+    const std::vector<double>& costs = game.at("map_process");
+    const auto busiest = std::max_element(costs.begin(), costs.end()) - costs.begin();
+    fmt::print("The busiest map is {}.\n", catalog().maps[busiest].name);
+    stage("visit", static_cast<double>(busiest));
     stage("ends");
     print_table(game, floor);
 }
@@ -76,7 +79,7 @@ void run_stage(std::string_view stage, const std::string& data_dir, double argum
     Log::set_quiet(true);
     if (stage == "simulation") measure_simulation(data_dir);
     if (stage == "start") measure_start(data_dir, argument);
-    if (stage == "maps") measure_maps(data_dir);
+    if (stage == "map") measure_map(data_dir, static_cast<int>(argument));
     if (stage == "visit") measure_visit(data_dir, static_cast<int>(argument));
     if (stage == "ends") measure_track_ends(data_dir);
 }

@@ -123,19 +123,14 @@ void measure_visit(const std::string& data_dir, int map) {
     report("memory", peak_megabytes());
 }
 
-void measure_maps(const std::string& data_dir) {
+void measure_map(const std::string& data_dir, int map) {
     WindowedGame game(data_dir);
-    game.wait(0.2);
-    double most = 0;
-    int busiest = 0;
-    for (int map = 0; map < map_count(); ++map) {
-        report("load", game.load(map));
-        game.drive(2);
-        const double cost = game.drive(3).process_cpu();
-        if (cost > most) busiest = map;
-        most = std::max(most, cost);
-    }
-    report("busiest_map", busiest);
+    game.wait(0.3);
+    report("load", game.load(map));
+    game.drive(1.5);
+    const FrameMeter run = game.drive(3);
+    report("map_main_thread", run.main_thread_cpu());
+    report("map_process", run.process_cpu());
 }
 
 void measure_track_ends(const std::string& data_dir) {

@@ -1,5 +1,6 @@
 #include "content/world/draw_order.h"
 #include "content/world/parts.h"
+#include "core/run/rope_bridge.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 
@@ -47,6 +48,7 @@ Body& add_plank(Object& bridge, Vec2 from, Vec2 to, float friction) {
     tie_rope(add_child_at(plank, "knot", {0, rail_height}), plank, 0.09f);
 
     auto& body = plank.add<Body>();
+    body.set_type(Body::Type::Static);
     body.set_linear_drag(2);
     body.set_angular_drag(2);
     auto& collider = plank.add<BoxCollider>();
@@ -79,12 +81,16 @@ void build_bridge(Object& bridge, const Track::Gorge& gorge, float friction) {
     const std::vector<Vec2> hinges = hinge_line(gorge);
     Body& near_post = add_post(bridge, hinges.front(), -1);
     Body& far_post = add_post(bridge, hinges.back(), 1);
+    auto& rope_bridge = bridge.add<RopeBridge>();
+    rope_bridge.from_x = gorge.near_edge.x;
+    rope_bridge.to_x = gorge.far_edge.x;
     Body* previous = &near_post;
     for (std::size_t i = 1; i < hinges.size(); ++i) {
         Body& plank = add_plank(bridge, hinges[i - 1], hinges[i], friction);
         hinge_together(*previous, plank, hinges[i - 1]);
         limit_sag(plank, near_post);
         limit_sag(plank, far_post);
+        rope_bridge.planks.emplace_back(plank);
         previous = &plank;
     }
     hinge_together(*previous, far_post, hinges.back());
