@@ -52,8 +52,11 @@ private:
     void drive(int map) {
         begin_run(game_, {.map = map, .vehicle = vehicle()});
         const Outcome outcome = pilot_to_the_end(game_);
-        game_.wait_for("open_chest_btn");
-        game_.tap("open_chest_btn");
+        for (const char* button : {"open_chest_btn", "ok_btn"}) {
+            game_.wait_for(button);
+            game_.tap(button);
+        }
+        game_.wait_until([this] { return !game_.is_visible("ok_btn"); });
 
         ++story_.runs;
         story_.wins += outcome.is_win() ? 1 : 0;
