@@ -7,26 +7,26 @@
 
 namespace {
 
-/// At its own size, standing on `foot`.
-Object& prop(Object& parent, std::string_view sprite, Vec2 foot, float scale = 1) {
+/// A picture standing on `foot`.
+void prop(Object& parent, std::string_view sprite, Vec2 foot, float scale = 1) {
     const Vec2 size = Sprite::load(sprite).size() * scale;
-    return picture(parent, "scenery", at(foot + Vec2{0, size.y / 2}, size), sprite).object();
+    picture(parent, "scenery", at(foot + Vec2{0, size.y / 2}, size), sprite);
 }
 
 /// The first vehicle leaps through the first map's landscape, with a trail of coins ahead.
 void add_landscape(Object& screen) {
     picture(screen, "sky", whole_parent, "ui/backgrounds/sky").fit = Image::Fit::stretch;
-    picture(screen, "clouds", at({0.5f, 0.86f}, {}, {1600, 214}), "maps/meadow/clouds");
 
     Object& land = screen.add_child("land", at({0.5f, 0.3f}, {0, -40}, {}));
+    prop(land, "maps/meadow/clouds", {0, 170});
     prop(land, "maps/meadow/mountains", {0, 40});
     prop(land, "maps/meadow/farmland", {0, -30});
     prop(land, "maps/meadow/pasture", {0, -230});
     prop(land, "maps/meadow/oak", {-720, -76}, 0.9f);
     prop(land, "ui/backgrounds/title_hill", {0, -400});
-    prop(land, "maps/meadow/daisies", {-60, -76});
+    prop(land, "maps/meadow/daisies", {-60, -80});
 
-    vehicle_picture(land, "vehicle", at({-350, 134}, {400, 270}), catalog().vehicles.front().look)
+    vehicle_picture(land, "vehicle", at({-350, 140}, {400, 270}), catalog().vehicles.front().look)
         .set_local_angle(14);
     for (const Vec2 foot : {Vec2{-96, 150}, {-14, 156}, {66, 138}}) prop(land, theme::coin_icon, foot, 0.66f);
 }
@@ -38,7 +38,7 @@ Object& add_consent_panel(Object& screen, Policy& policy) {
     Object& facts = frame(panel, "facts", at({0, 84}, {544, 306}), theme::well);
     const std::pair<const char*, const char*> lines[] = {
         {"ui/icons/home", "Your progress is saved on this device. You need no account."},
-        {"ui/icons/video", "The game may show ads, and record how it is played to help us improve it."},
+        {"ui/icons/video", "The game may show ads and send us play statistics."},
         {"ui/icons/shield", "Nothing is fetched or sent before you accept the privacy policy."},
     };
     for (int i = 0; const auto& [icon, text] : lines) {
@@ -61,7 +61,7 @@ void build_consent_scene(Object& scene) {
     Object& screen = scene.add_child("TitleScreen");
     screen.add<Canvas>();
     add_landscape(screen);
-    picture(screen, "logo", at({0.5f, 0.76f}, {-316, 46}, {810, 270}), "ui/pictures/logo");
+    picture(screen, "logo", at({0.5f, 0.7f}, {-316, 82}, {810, 270}), "ui/pictures/logo");
 
     auto& policy = screen.add<Policy>();
     policy.url = Settings::of("Policy")["url"].text();

@@ -42,6 +42,7 @@ void add_waiting_side(RewardScreenItem& item, RewardScreen& rewards) {
 
     constexpr Placement footer = at({0, -122}, {220, 84});
     item.timeText = label(side, "timeText", footer, "", {.size = 46, .color = theme::gold});
+    item.lockIcon = picture(side, "lockIcon", at(footer.offset, {68, 68}), "ui/icons/lock").object();
     Button& open =
         button(side, "openButton", footer, "OPEN", theme::go, bind(rewards, &RewardScreen::CollectCurrent));
     open.keys = {Key::Return};
@@ -83,25 +84,22 @@ void add_reward_button(RewardScreen& rewards) {
 }
 
 void add_level_medal(Object& panel, level_GUI& page) {
-    Object& window = showcase(panel, at({-310, -22}, {340, 380}), theme::blue);
+    Object& window = showcase(panel, at({-310, -18}, {340, 350}), theme::blue);
     picture(window, "medal", at({}, {286, 286}), "ui/pictures/xp_medal");
     page.medal_txt = label(window, "medal_txt", at({0, 4}, {130, 110}), "", {.size = 92});
 }
 
 void add_level_bonus(Object& panel, level_GUI& page) {
-    Object& box = frame(panel, "bonus", at({180, -124}, {600, 176}), theme::well);
-    label(box, "caption", at({0, 54}, {560, 40}), "Every new level brings coins",
-          {.size = theme::small_font, .color = theme::muted});
+    Object& box = frame(panel, "bonus", at({180, -100}, {600, 112}), theme::well);
+    label(box, "caption", at({-140, 0}, {270, 60}), "Level-up coins", {.align = Text::Align::left});
     page.amount_bonus_txt =
-        counter(box, "coins", at({-148, -24}, {260, 76}), theme::coin_icon, "icon", "amount_bonus_txt")
-            .amount;
+        counter(box, "coins", at({148, 0}, {260, 76}), theme::coin_icon, "icon", "amount_bonus_txt").amount;
 
-    constexpr Placement place = at({144, -26}, {276, 96});
-    label(box, "advice", place, "Drive on to\nearn XP!", {.size = 30, .color = theme::blue});
-    // The two are never shown together, and either covers the advice.
+    // On the panel's edge, so that no gap is left while neither is shown. They never show together.
+    constexpr Placement place = at(anchor::bottom, {180, 0}, theme::button_size);
     page.collect_btn =
-        button(box, "collect_btn", place, "COLLECT", theme::go, bind(page, &level_GUI::ClaimBars));
-    page.next_btn = button(box, "next_btn", place, "NEXT", theme::prime, bind(page, &level_GUI::Garage));
+        button(panel, "collect_btn", place, "COLLECT", theme::go, bind(page, &level_GUI::ClaimBars));
+    page.next_btn = button(panel, "next_btn", place, "NEXT", theme::prime, bind(page, &level_GUI::Garage));
     page.collect_btn->keys = page.next_btn->keys = {Key::Return};
 }
 
@@ -135,16 +133,16 @@ void build_level_page(Object& root) {
     // A page among the home screen's others: it has no shade, and the top bar's back button takes Escape.
     root.place(inset(0, 0, 0, top_bar_height));
     auto& page = root.add<level_GUI>();
-    Object& panel = frame(root, "panel", at({0, -20}, {1020, 490}), theme::panel);
+    Object& panel = frame(root, "panel", at({}, {1020, 460}), theme::panel);
     page.panel = panel;
     page.level_txt = ribbon(panel, "ribbon", at(anchor::top, {0, -8}, {560, 96}), "", theme::blue_ribbon);
     page.level_txt->object().set_name("level_txt");
     page.close_btn = close_button(panel, "close_btn", bind(page, &level_GUI::Home));
 
     add_level_medal(panel, page);
-    label(panel, "caption", at({180, 146}, {600, 40}), "To the next level",
+    label(panel, "caption", at({180, 140}, {600, 40}), "To the next level",
           {.size = theme::small_font, .color = theme::muted});
-    page.exp_progress_bar = progress_track(panel, "exp_progress_bar", at({180, 90}, {600, 52}));
-    page.need_txt = label(panel, "need_txt", at({180, 22}, {600, 56}), "", {.size = 42});
+    page.exp_progress_bar = progress_track(panel, "exp_progress_bar", at({180, 88}, {600, 52}));
+    page.need_txt = label(panel, "need_txt", at({180, 16}, {600, 56}), "", {.size = 42});
     add_level_bonus(panel, page);
 }

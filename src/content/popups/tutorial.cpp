@@ -9,8 +9,8 @@ namespace {
 
 constexpr int step_count = 3;
 constexpr Vec2 window_size{720, 350}, window_center{0, 10};
-constexpr float pedal_x = 504, footer_y = -238;
-constexpr Placement step_button_place = at({-186, footer_y}, {348, 100});
+constexpr float pedal_x = 504, footer_y = -232;
+constexpr Placement step_button_place = at({-186, footer_y}, {348, 96});
 
 struct Pedal {
     const char *name, *caption, *icon, *key_names;
@@ -37,8 +37,8 @@ void add_effect(Object& step, float x, std::string_view text, Color color) {
 Object& add_step(Object& panel, std::string name, int number, std::string_view text) {
     Object& step = panel.add_child(std::move(name), whole_parent);
     label(step, "step_txt", at({0, 220}, {1120, 52}), text);
-    label(step, "number_txt", at(window_center + window_size / 2 - Vec2{60, 36}, {90, 40}),
-          fmt::format("{}/{}", number, step_count), {.size = theme::small_font});
+    label(step, "number_txt", at({-584, 266}, {90, 40}), fmt::format("{}/{}", number, step_count),
+          {.size = theme::small_font, .color = theme::muted});
     return step;
 }
 
@@ -48,7 +48,7 @@ Object& add_vehicle(Object& step, std::string name, float rise) {
 
 /// `side` is 1 for the vehicle's front and -1 for its rear: the end that rises.
 void add_turn_arrow(Object& step, float side) {
-    picture(step, "turn_arrow", at({side * 220, 80}, {120, 120}), "ui/pictures/turn_arrow")
+    picture(step, "turn_arrow", at({side * 220, 70}, {120, 120}), "ui/pictures/turn_arrow")
         .object()
         .set_scale({side, 1});
 }
@@ -69,7 +69,7 @@ void add_ground_step(Object& panel, tutorial_GUI& tutorial) {
 void add_gas_step(Object& panel, tutorial_GUI& tutorial) {
     Object& step = add_step(panel, "group_gas_air", 2, "In the air, GAS lifts the nose.");
     tutorial.group_gas_air = step;
-    tutorial.car_for_gas_air = add_vehicle(step, "car_for_gas_air", 66);
+    tutorial.car_for_gas_air = add_vehicle(step, "car_for_gas_air", 38);
     add_turn_arrow(step, 1);
     add_effect(step, pedal_x, "Lean\nback", theme::green);
     button(step, "show_step_3", step_button_place, "NEXT", theme::info,
@@ -80,7 +80,7 @@ void add_gas_step(Object& panel, tutorial_GUI& tutorial) {
 void add_brake_step(Object& panel, tutorial_GUI& tutorial) {
     Object& step = add_step(panel, "group_brake_air", 3, "In the air, BRAKE dips it. Land on your wheels!");
     tutorial.group_brake_air = step;
-    tutorial.car_for_brake_air = add_vehicle(step, "car_for_brake_air", 66);
+    tutorial.car_for_brake_air = add_vehicle(step, "car_for_brake_air", 38);
     add_turn_arrow(step, -1);
     add_effect(step, -pedal_x, "Lean\nforward", theme::red);
     button(step, "refresh", step_button_place, "ui/icons/retry", "AGAIN", theme::plain,
@@ -90,7 +90,6 @@ void add_brake_step(Object& panel, tutorial_GUI& tutorial) {
 void add_window(Object& panel) {
     Object& window = panel.add_child("window", at(window_center, window_size));
     picture(window, "sky", inset(8), "ui/backgrounds/sky").fit = Image::Fit::stretch;
-    picture(window, "clouds", at({0, 100}, {704, 94}), "maps/meadow/clouds");
     picture(window, "mountains", at({0, -46}, {704, 149}), "maps/meadow/mountains");
     picture(window, "farmland", at({0, -113}, {704, 107}), "maps/meadow/farmland");
     picture(window, "ground", at({0, -136}, {704, 62}), "ui/pictures/tutorial_ground").fit =

@@ -76,6 +76,7 @@ public:
     Ref<Text> barsText, coinsText, expText;
     Ref<Object> openButton;
     Ref<Text> timeText;
+    Ref<Object> lockIcon;  ///< On the days after the next.
 
     void SetCollected(int day);
     void SetCollectable(int day);

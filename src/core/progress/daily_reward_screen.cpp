@@ -36,12 +36,14 @@ void RewardScreenItem::SetCollected(int day) {
 void RewardScreenItem::SetCollectable(int day) {
     show_day(day, false);
     openButton->set_active(true);
+    lockIcon->set_active(false);
     timeText->set_enabled(false);
 }
 
 void RewardScreenItem::SetWaiting(int day, bool isNextReward) {
     show_day(day, false);
     openButton->set_active(false);
+    lockIcon->set_active(!isNextReward);
     if (isNextReward) timeText->set_text(countdown(DailyRewardManager::Instance->RewardTimeLeft()));
     timeText->set_enabled(isNextReward);
 }

@@ -12,7 +12,7 @@ namespace Input {
 namespace {
 
 std::vector<std::function<void()>> posted;
-std::set<Key> held, newly_down;
+std::set<Key> held, newly_down, taken;
 bool focused = true;
 
 void apply_key(Key key, bool is_down) {
@@ -20,7 +20,7 @@ void apply_key(Key key, bool is_down) {
     if (is_down) {
         held.insert(key);
         newly_down.insert(key);
-        Pointers::key_down(key);
+        if (Pointers::key_down(key)) taken.insert(key);
     } else {
         held.erase(key);
         Pointers::key_up(key);
@@ -40,6 +40,7 @@ void apply_focus(bool has_focus) {
 
 bool is_held(Key key) { return held.contains(key); }
 bool went_down(Key key) { return newly_down.contains(key); }
+bool was_taken(Key key) { return taken.contains(key); }
 bool has_focus() { return focused; }
 
 float horizontal() {
@@ -87,6 +88,7 @@ void post_focus(bool has_focus) {
 
 void dispatch() {
     newly_down.clear();
+    taken.clear();
     for (const auto& apply : std::exchange(posted, {})) apply();
 }
 

@@ -14,6 +14,8 @@ namespace Input {
 
 bool is_held(Key key);
 bool went_down(Key key);  ///< In this frame.
+/// It went down in this frame and pressed a button.
+bool was_taken(Key key);
 /// The "Horizontal" axis: 1 for Right or D, -1 for Left or A, 0 for neither or both.
 float horizontal();
 bool has_focus();

@@ -95,12 +95,13 @@ void Pointers::up(Input::PointerId id, Vec2 point) {
     if (button && hit_test(point) == button.get()) button->on_click.raise(button.get());
 }
 
-void Pointers::key_down(Key key) {
+bool Pointers::key_down(Key key) {
     Button* button = button_for(key);
     keys[key] = button;
-    if (!button) return;
+    if (!button) return false;
     button->hold();
     if (button->is_active()) button->on_click.raise(button);
+    return true;
 }
 
 void Pointers::key_up(Key key) {

@@ -8,7 +8,8 @@ public:
     static void down(Input::PointerId id, Vec2 point);
     static void move(Input::PointerId id, Vec2 point);
     static void up(Input::PointerId id, Vec2 point);
-    static void key_down(Key key);
+    /// Whether it pressed a button.
+    static bool key_down(Key key);
     static void key_up(Key key);
 
     /// Lets keys that are already down press the pedals that have come within reach.

@@ -10,7 +10,7 @@ void close_btn::on_start() {
 }
 
 void back_android::on_frame() {
-    if (!Input::went_down(Key::Escape)) return;
+    if (!Input::went_down(Key::Escape) || Input::was_taken(Key::Escape)) return;
     if (auto* popup = object().get<popup_core>()) {
         popup->close();
         analytics_v3::log("back", "popup");

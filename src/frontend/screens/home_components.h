@@ -8,7 +8,8 @@ private:
     void on_start() override;
 };
 
-/// The back key closes the popup on this object, or destroys an object that is no popup.
+/// The back key closes the popup on this object, or destroys an object that is no popup. A press that went to
+/// a button, such as the cross of a popup above this one, does not count.
 class back_android : public Component {
 private:
     void on_frame() override;
