@@ -30,6 +30,13 @@ public:
         wait(0.7);
     }
 
+    /// The same for a key.
+    void stroke(const std::string& name) {
+        key(name, true);
+        key(name, false);
+        wait(0.7);
+    }
+
     void go_to_garage() {
         go_home();
         choose("item_garage");

@@ -4,6 +4,7 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "frontend/screens/first_launch.h"
+#include "frontend/screens/home_components.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ void add_landscape(Object& screen) {
     vehicle_picture(land, "vehicle", at({-350, 140}, {400, 270}), catalog().vehicles.front().look)
         .set_local_angle(14);
     for (const Vec2 foot : {Vec2{-96, 150}, {-14, 156}, {66, 138}}) prop(land, theme::coin_icon, foot, 0.66f);
+}
+
+/// On the widest screens it shrinks, to stay clear of the vehicle.
+void add_logo(Object& screen) {
+    const Placement place = at({0.5f, 0.7f}, {-316, 92}, {810, 270});
+    auto& fit = picture(screen, "logo", place, "ui/pictures/logo").object().add<ScaleWithHeight>();
+    fit.height_at_one = 900;
+    fit.max_scale = 1.08f;
 }
 
 Object& add_consent_panel(Object& screen, Policy& policy) {
@@ -61,7 +70,7 @@ void build_consent_scene(Object& scene) {
     Object& screen = scene.add_child("TitleScreen");
     screen.add<Canvas>();
     add_landscape(screen);
-    picture(screen, "logo", at({0.5f, 0.7f}, {-316, 82}, {810, 270}), "ui/pictures/logo");
+    add_logo(screen);
 
     auto& policy = screen.add<Policy>();
     policy.url = Settings::of("Policy")["url"].text();

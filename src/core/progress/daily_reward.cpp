@@ -121,8 +121,8 @@ void DailyRewardManager::EarnReward(bool reopenScreen) {
     showReward = false;
     MoneyHandler::AddMoney(reward.barAmount, reward.coinAmount, reward.experience);
 
-    open_receipt(reward).onCloseAction = [self = Ref(*this), reopenScreen] {
-        self->OnRewardClosedEvent();
+    open_receipt(reward).onCloseAction = [reopenScreen] {
+        Instance->OnRewardClosedEvent();
         if (reopenScreen && RewardScreen::Instance) RewardScreen::Instance->Open();
     };
 }
