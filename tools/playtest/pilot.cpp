@@ -76,8 +76,9 @@ Pilot::Pedal Pilot::keep_wheels_down(const RunState& run, Pedal wanted) {
     const float pitch = run.angle + run.spin * anticipation;
     const ground_trigger_v1& contact = *ground_trigger_v1::Instance;
     if ((contact.FrontWheelFlying() || run.angle - slope > 15) && pitch > 25) {
-        if (pitch - slope > 48 || pitch > 85) return Pedal::brake;
-        if (pitch - slope > 30 || pitch > 70) return Pedal::none;
+        // The steeper the hill, the less of a wheelie it takes to stall or to loop.
+        const float wheelie = pitch - slope - std::clamp(56 - slope, 12.0f, 30.0f);
+        if (wheelie > 0) return wheelie > 18 ? Pedal::brake : Pedal::none;
     }
     if (contact.BackWheelFlying() && pitch - slope < -25) return Pedal::gas;
     return wanted;

@@ -14,13 +14,12 @@ enum : int {
     ghost_body,
     ghost_wheels,
     pickups,
-    smoke,
+    puffs,
     struts,
     body,
     wheels,
     planks,
     terrain,
-    dust,
 };
 
 }  // namespace draw_order

@@ -46,17 +46,17 @@ void round_corners(std::vector<Vec2>& points) {
 
 /// Down from an edge in ledges and sheer drops, leaning inwards by `lean` in all.
 std::vector<Vec2> gorge_wall(Vec2 edge, float lean, RandomStream& random) {
-    constexpr int ledges = 7;  // Takes the floor below the screen.
+    constexpr int ledges = 5;  // Takes the floor below the screen.
     std::vector<Vec2> wall;
     for (int i = 0; i < ledges; ++i) {
-        wall.push_back(edge += {lean / ledges * 0.2f, -random.between(1.2f, 2.4f)});
-        wall.push_back(edge += {lean / ledges * random.between(0.3f, 0.8f), -random.between(0.3f, 0.8f)});
+        wall.push_back(edge += {lean / ledges * 0.2f, -random.between(1.5f, 3.8f)});
+        wall.push_back(edge += {lean / ledges * random.between(0.4f, 0.8f), -random.between(0.3f, 1.0f)});
     }
     return wall;
 }
 
 std::vector<Vec2> gorge_profile(const Track::Gorge& gorge, RandomStream& random) {
-    const float lean = std::min((gorge.far_edge.x - gorge.near_edge.x) * 0.4f, 5.0f);
+    const float lean = std::min((gorge.far_edge.x - gorge.near_edge.x) * 0.45f, 7.0f);
     std::vector<Vec2> profile = gorge_wall(gorge.near_edge, lean, random);
     const std::vector<Vec2> far_wall = gorge_wall(gorge.far_edge, -lean, random);
     profile.insert(profile.end(), far_wall.rbegin(), far_wall.rend());

@@ -43,7 +43,9 @@ Parts add_pictures(Object& root, const VehicleLook& look, const Paint& paint, fl
         Object& wheel = add_child_at(wheels, wheel_name(i, look.wheels.size()), origin + drawn.position);
         add_sprite(wheel, drawn.sprite, paint.wheels).color = paint.color;
         Object& mount = add_child_at(body, "strut", drawn.strut_top);
-        add_link(mount, wheel, look.strut, VehicleLook::strut_width, paint.struts).color = paint.color;
+        SpriteLink& strut = add_link(mount, wheel, look.strut, VehicleLook::strut_width, paint.struts);
+        strut.color = paint.color;
+        strut.max_length = (drawn.position - drawn.strut_top).length() + 0.9f;  // Wheels come off in a crash.
         parts.emplace_back(wheel);
     }
     return parts;
@@ -122,9 +124,9 @@ WheelJoint& add_wheel(Object& body, Object& wheel, const VehicleEntry& vehicle, 
     return joint;
 }
 
-ParticleEmitter& add_puffs(Object& object, int order, Color color) {
+ParticleEmitter& add_puffs(Object& object, Color color) {
     auto& puffs = object.add<ParticleEmitter>();
-    puffs.order = order;
+    puffs.order = draw_order::puffs;
     puffs.sprite = Sprite::load("world/puff");
     puffs.is_emitting = false;
     puffs.drag = 2;
@@ -137,20 +139,20 @@ void add_dust(CarController& car, const VehicleLook::Wheel& rear) {
     const Color color = catalog().maps.at(GameManager::selected_level()).design->look.dust;
     car.particlePosition =
         add_child_at(car.object(), "DustPosition", rear.position - Vec2{0.5f, 0.8f} * rear.radius);
-    auto& dust = add_puffs(car.object().add_child("Dust"), draw_order::dust, color.with_alpha(0.9f));
+    auto& dust = add_puffs(car.object().add_child("Dust"), color);
     dust.rate = 45;
     dust.lifetime = {0.45f, 0.9f};
     dust.speed = {2.5f, 7};
-    dust.direction = 158;
+    dust.direction = 152;
+    dust.acceleration = {0, 1.5f};
     dust.start_size = 0.45f;
     dust.end_size = 1.7f;
     car.wheelParticle = dust;
 }
 
 void add_smoke(CarController& car, Vec2 exhaust) {
-    auto& smoke = add_puffs(add_child_at(car.object(), "Smoke", exhaust), draw_order::smoke,
-                            Color::rgb(0xb8bcc4, 0.6f));
-    smoke.rate = 26;
+    auto& smoke = add_puffs(add_child_at(car.object(), "Smoke", exhaust), Color::rgb(0x9aa0aa, 0.8f));
+    smoke.rate = 34;
     smoke.lifetime = {0.4f, 0.7f};
     smoke.speed = {1.5f, 3};
     smoke.direction = 140;

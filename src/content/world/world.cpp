@@ -31,9 +31,9 @@ void build_pickup(Object& root, std::string_view picture, float reach) {
 
 /// It points left from its origin.
 void build_nitro_flame(Object& root) {
-    add_sprite(root, Sprite::load("world/nitro_flame"), draw_order::smoke, {1, 0.5f});
+    add_sprite(root, Sprite::load("world/nitro_flame"), draw_order::puffs, {1, 0.5f});
     auto& sparks = add_child_at(root, "sparks", {-1.2f, 0}).add<ParticleEmitter>();
-    sparks.order = draw_order::smoke;
+    sparks.order = draw_order::puffs;
     sparks.sprite = Sprite::load("world/flame");
     sparks.rate = 90;
     sparks.lifetime = {0.12f, 0.28f};

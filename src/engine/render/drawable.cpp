@@ -36,6 +36,7 @@ void SpriteRenderer::draw(Painter& painter, const View& view) const {
 void SpriteLink::draw(Painter& painter, const View& view) const {
     if (!from || !to) return;
     const Vec2 start = from->position(), along = to->position() - start;
+    if (max_length && along.length() > *max_length) return;
     const Vec2 across = Vec2{-along.y, along.x}.normalized() * width;
     const Vec2 middle = start + along / 2;
     const bool is_upright = sprite.size().y > sprite.size().x;

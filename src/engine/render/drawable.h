@@ -51,7 +51,8 @@ public:
     Sprite sprite;
     Color color;
     Ref<Object> from, to;
-    float width = 0.4f;  ///< World units.
+    float width = 0.4f;               ///< World units.
+    std::optional<float> max_length;  ///< Pulled further than this, it has snapped and is not drawn.
 
 private:
     void draw(Painter& painter, const View& view) const override;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "playtest/pilot.h"
 #include "playtest/playtest.h"
+#include "support/run_steps.h"
 
 namespace {
 
@@ -67,12 +68,11 @@ TEST(Level, ABridgeSagsUnderAVehicleAndHoldsOneThatFallsOnIt) {
     Playtest game;
     const Track::Gorge gorge = Track(catalog().maps[canyon].design->track).gorges.at(0);
     const float middle = (gorge.near_edge.x + gorge.far_edge.x) / 2;
-    begin_run(game, {.map = canyon, .vehicle = hauler, .stars = 2});
+    begin_run(game, {.map = canyon, .vehicle = hauler, .stars = 2, .start_x = gorge.near_edge.x - 4});
     game.wait(4);
     const float unloaded = ground_under(middle).point.y;
 
-    Object& vehicle = GameManager::Instance->player->root();
-    vehicle.set_position({middle, unloaded + 25});
+    place_vehicle(middle, 25);
     game.wait(6);
     const float loaded = ground_under(current_run()->position.x).point.y;
     EXPECT_FALSE(current_run()->ended);

@@ -78,16 +78,23 @@ TEST_F(Vehicles, StandStillAtTheHeightAtWhichTheyAreDrawn) {
 }
 
 TEST_F(Vehicles, SurviveTheNitroOnLevelGround) {
+    struct Case {
+        double run_up, gas_afterwards;
+        float gravity = TrackPlan().gravity;
+    };
+    // In the moon's gravity the flight outlasts the nitro's jets, and gas held that long is a back flip.
+    const Case cases[] = {{0, 0}, {0, 5}, {0.3, 5}, {1, 5}, {5, 5}, {5, 0}, {0, 0, 8}, {5, 0, 8}};
     for_each_vehicle([&] {
         for (int level : {0, 19}) {
-            for (double run_up : {0.0, 0.3, 1.0, 5.0}) {
+            for (auto [run_up, gas_afterwards, gravity] : cases) {
+                track().gravity = gravity;
                 start(all_upgrades_at(level));
-                if (run_up > 0) game.press("Gas");
-                game.wait(run_up);
+                hold("Gas", run_up);
                 CarController::Instance->NO2_boot();
-                game.wait(5);
-                if (run_up > 0) game.release("Gas");
-                EXPECT_FALSE(run().ended) << "level " << level << ", after " << run_up << " s of gas";
+                hold("Gas", gas_afterwards);
+                game.wait(5 - gas_afterwards);
+                EXPECT_FALSE(run().ended) << "level " << level << ", gravity " << gravity << ", gas for "
+                                          << run_up << " s and " << gas_afterwards << " s";
             }
         }
     });
