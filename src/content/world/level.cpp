@@ -4,6 +4,8 @@
 #include "content/world/draw_order.h"
 #include "content/world/map_design.h"
 #include "content/world/parts.h"
+#include "content/world/vehicle_design.h"
+#include "core/progress/vehicle_selector.h"
 #include "core/run/game_manager.h"
 #include "core/run/smooth_follow_2d.h"
 #include "engine/audio/audio_source.h"
@@ -19,7 +21,9 @@ constexpr float wall_x = -8.5f, start_sign_x = 7;
 
 void add_camera(Object& scene) {
     Object& camera = add_child_at(scene, "Camera", {7, 2});
-    camera.add<Camera>();
+    const VehicleEntry& vehicle = catalog().vehicles.at(vehicle_selector::selected_vehicle());
+    Vec2& view = camera.add<Camera>().min_view;
+    view = view * vehicle.design->zoom_out;
     camera.add<SmoothFollow2D>();
 }
 

@@ -71,7 +71,7 @@ float VehicleDesign::total_mass() const {
 
 VehicleDesign VehicleDesign::read(const DataNode& file) {
     allow_fields(file, {"name", "engine_sound", "hull", "head", "wheels", "nitro_port", "exhaust",
-                        "body_mass", "center_of_mass", "travel", "upgrades"});
+                        "body_mass", "center_of_mass", "travel", "zoom_out", "upgrades"});
     allow_fields(file["head"], {"center", "radius"});
     VehicleDesign design{.engine_sound = AudioClip::find("engines/" + file["engine_sound"].text()),
                          .head = file["head"]["center"].vec2(),
@@ -81,7 +81,8 @@ VehicleDesign VehicleDesign::read(const DataNode& file) {
                          .center_of_mass = file["center_of_mass"].vec2(),
                          .travel = file["travel"].number(0.1f, 1),
                          .axles = read_axles(file["wheels"]),
-                         .upgrades = read_upgrades(file["upgrades"])};
+                         .upgrades = read_upgrades(file["upgrades"]),
+                         .zoom_out = read_number(file["zoom_out"], 1, 1, 1.5f)};
     if (!design.engine_sound) file["engine_sound"].fail("names no sound in sound/engines");
     for (const DataNode& box : read_list(file["hull"], 1)) design.hull.push_back(read_box(box));
     if (file["exhaust"]) design.exhaust = file["exhaust"].vec2();

@@ -23,6 +23,7 @@ struct VehicleDesign {
     float travel = 0;         ///< How far a wheel can rise from where it is drawn at rest.
     std::vector<Axle> axles;  ///< One for each wheel of the `VehicleLook`.
     CarController::UpgradeData upgrades;
+    float zoom_out = 1;  ///< Of the camera: a fast vehicle needs to see further ahead.
 
     float total_mass() const;
 
