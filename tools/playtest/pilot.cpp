@@ -32,6 +32,9 @@ bool passes_can(float from_x, float to_x) {
 void Pilot::drive(double max_seconds, const std::function<bool(const RunState&)>& is_done) {
     std::optional<RunState> run = current_run();
     if (!run) throw std::runtime_error("No run is under way");
+    for (const char* pedal : {"Gas", "Brake"}) {
+        if (game_.is_pressed(pedal)) game_.release(pedal);
+    }
     ground_.clear();
     ride_height_ = -catalog().vehicles.at(vehicle_selector::selected_vehicle()).look.bounds().min.y;
     furthest_x_ = bold_until_x_ = run->position.x;

@@ -6,7 +6,7 @@
 #include "playtest/runs.h"
 
 /// Drives like a careful player, with a finger on each of the HUD's two pedals. It knows what a player
-/// knows: how the vehicle moves, and the ground that lies a few seconds ahead.
+/// knows: how the vehicle moves, and the ground that lies ahead.
 ///
 /// It eases off for landings that would be too hard, keeps the nose down on climbs, levels the vehicle in
 /// the air, and backs up for a longer run at a hill that it cannot climb.
@@ -14,8 +14,8 @@ class Pilot {
 public:
     explicit Pilot(Playtest& game) : game_(game) {}
 
-    /// Until the run ends, the time is up or `is_done` holds, which is asked after every frame. Lets go of
-    /// the pedals afterwards. Throws outside a run.
+    /// Until the run ends, the time is up or `is_done` holds, which is asked after every frame. Takes over
+    /// pedals that were held, and lets go afterwards. Throws outside a run.
     void drive(double max_seconds = 600, const std::function<bool(const RunState&)>& is_done = {});
 
 private:

@@ -125,7 +125,7 @@ void Playtest::tap(const std::string& name) {
 }
 
 void Playtest::press(const std::string& name) {
-    if (fingers_.contains(name)) fail(fmt::format("\"{}\" is already pressed", name));
+    if (is_pressed(name)) fail(fmt::format("\"{}\" is already pressed", name));
     const Finger finger{next_finger_++, reachable_point(name)};
     fingers_[name] = finger;
     Input::post_pointer_down(finger.id, finger.point);

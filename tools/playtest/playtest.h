@@ -52,6 +52,7 @@ public:
     // One finger for each name. No frame runs.
     void press(const std::string& name);
     void release(const std::string& name);
+    bool is_pressed(const std::string& name) const { return fingers_.contains(name); }
     void drag(Vec2 from, Vec2 to, double seconds);
     void key(const std::string& name, bool is_down);
     void set_focus(bool has_focus);
