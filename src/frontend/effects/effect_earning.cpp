@@ -5,11 +5,10 @@
 #include "core/economy/money_handler.h"
 #include "core/economy/shop_gui.h"
 #include "core/run/game_manager.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/body.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/scene/game_time.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/text.h"
 #include "frontend/effects/small_effects.h"
@@ -54,13 +53,6 @@ void show_amount(Object& text, Vec2 point, int amount, const Ref<Object>& anchor
 }
 
 }  // namespace
-
-void ScreenBody::on_fixed_step() {
-    const Vec2 force = std::exchange(force_, {});
-    if (type == Body::Type::Static) return;
-    velocity_ += (force / mass + Physics::gravity() * gravity_scale) * Time::fixed_step;
-    object().set_position(object().position() + velocity_ * Time::fixed_step);
-}
 
 float effect_earning::spawn(TYPE type, Vec3 start_point, Ref<Object> finish_point, int amount_value,
                             Ref<Object> anchor_sprite_for_text) {
@@ -146,13 +138,14 @@ Routine effect_earning::init_coin() {
     while (!is_data_setup_complete()) co_await game_seconds(0.1);
 
     object().set_position(start_point.xy());
-    rigidBody = object().get_or_add<ScreenBody>();
-    rigidBody->mass = 0.001f;
-    rigidBody->gravity_scale = -0.5f;
-    rigidBody->type = Body::Type::Static;
+    rigidBody = object().get_or_add<Body>();
+    rigidBody->set_mass(0.001f);
+    rigidBody->set_gravity_scale(-0.5f);
+    rigidBody->set_angular_drag(0);
+    rigidBody->set_type(Body::Type::Static);
     co_await game_seconds(time_start_wave);
 
-    if (rigidBody) rigidBody->type = Body::Type::Dynamic;
+    if (rigidBody) rigidBody->set_type(Body::Type::Dynamic);
     image.set_enabled(true);
     add_random_force(speedstart());
 }

@@ -1,28 +1,12 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 
-/// A point mass on the screen, stepped with the physics. A simulated `Body` will not do: it cannot go
-/// faster than 100 units a second, which in pixels is a crawl.
-class ScreenBody : public StepSmoothing {
-public:
-    float mass = 1, gravity_scale = 1;
-    Body::Type type = Body::Type::Dynamic;
-
-    /// Acts for one step.
-    void add_force(Vec2 force) { force_ += force; }
-
-private:
-    void on_fixed_step() override;
-
-    Vec2 force_, velocity_;
-};
+class Body;
 
 /// One piece of a reward: it bursts out of where the reward was earned, flies to a counter's icon and there
 /// adds its share to the displayed amount, or to the tank. The balances do not wait for it.
@@ -36,7 +20,7 @@ public:
     bool is_working = false;
     Ref<Object> finish_point;
     Vec3 start_point;  ///< A screen point.
-    Ref<ScreenBody> rigidBody;
+    Ref<Body> rigidBody;  ///< Only for the burst, which the physics' speed limit keeps within 50 pixels.
     float time_wait = 0.5f;  ///< From the burst to the flight.
     float time_start_wave = 0;
 
@@ -113,7 +97,7 @@ public:
     void update_container_statistics();
 
 private:
-    void on_create() override { Instance = this; }
+    void on_create() override { Instance = *this; }
     void on_start() override { container(); }
 
     Object& container();

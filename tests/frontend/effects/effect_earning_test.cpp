@@ -83,9 +83,19 @@ TEST_F(FlyIn, BurstsInWavesOfGameTime) {
         EXPECT_EQ(shown(), expected);
         game.wait(0.1);
     }
-    Bounds scatter{{300, 200}, {300, 200}};
-    for (const effect_earning* piece : pieces_out()) scatter = scatter.joined(piece->object().bounds());
-    EXPECT_GT(std::min(scatter.size().x, scatter.size().y), 200);
+}
+
+TEST_F(FlyIn, BurstsAllAroundItsStartButNotFar) {
+    constexpr Vec2 start{300, 200};
+    send(COIN, 1000, start);
+    game.wait(0.48);
+    Bounds scatter{start, start};
+    for (const effect_earning* piece : pieces_out()) {
+        const Vec2 point = piece->object().position();
+        EXPECT_LT((point - start).length(), 55);
+        scatter = scatter.joined({point, point});
+    }
+    EXPECT_GT(std::min(scatter.size().x, scatter.size().y), 60);
 }
 
 TEST_F(FlyIn, GrowsAPoolOnlyWhenNoPieceIsFree) {
