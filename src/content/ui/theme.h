@@ -46,6 +46,5 @@ inline constexpr float title_font = 50, body_font = 36, small_font = 28;
 
 inline constexpr Vec2 button_size{360, 104};
 inline constexpr Vec2 icon_button_size{88, 88};
-inline constexpr float gap = 20;
 
 }  // namespace theme

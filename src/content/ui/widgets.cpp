@@ -27,19 +27,6 @@ PriceButton add_icon_and_caption(Button& button, std::string_view icon, std::str
     return {button, image, add_caption(button, caption, side + 14)};
 }
 
-/// Lays the items out one after another along `direction`, a unit axis.
-void line_up(Object& parent, const std::vector<Item>& items, Vec2 center, float gap, Vec2 direction) {
-    const auto length_of = [direction](const Item& item) { return (item.size * direction).length(); };
-    float total = -gap;
-    for (const Item& item : items) total += length_of(item) + gap;
-
-    float edge = -total / 2;
-    for (const Item& item : items) {
-        item.build(parent, at(center + direction * (edge + length_of(item) / 2), item.size));
-        edge += length_of(item) + gap;
-    }
-}
-
 }  // namespace
 
 Text& label(Object& parent, std::string name, const Placement& place, std::string_view text,
@@ -230,18 +217,4 @@ Text& title_of(const Object& dialog_panel) {
 Button& close_button(Object& dialog_panel, std::string name, Action action) {
     return icon_button(dialog_panel, std::move(name), at(anchor::top_right, {-16, -16}, square(84)),
                        "ui/icons/close", theme::stop, std::move(action));
-}
-
-Item button(std::string name, std::string caption, theme::Look look, Action action, Vec2 size) {
-    return {size, [=](Object& parent, const Placement& place) {
-                button(parent, name, place, caption, look, action);
-            }};
-}
-
-void column(Object& parent, const std::vector<Item>& items, Vec2 center, float gap) {
-    line_up(parent, items, center, gap, {0, -1});
-}
-
-void row(Object& parent, const std::vector<Item>& items, Vec2 center, float gap) {
-    line_up(parent, items, center, gap, {1, 0});
 }

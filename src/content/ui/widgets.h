@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "content/ui/theme.h"
 #include "engine/ui/controls.h"
@@ -97,28 +96,12 @@ Object& popup_root(Object& root, Color shade = theme::dim);
 Text& ribbon(Object& parent, std::string name, const Placement& place, std::string_view title,
              theme::Look look = theme::gold_ribbon);
 
-/// How much of a dialog's height its ribbon covers. The ribbon also stands 40 above the top edge.
-inline constexpr float dialog_header = 64;
-
 /// A centred "panel" with a title, on a root that is made a popup unless it already has a `UiLayer`.
 /// At most 630 high, to fit the widest screens.
 Object& dialog(Object& root, std::string_view title, Vec2 size, theme::Look ribbon_look = theme::gold_ribbon);
 Text& title_of(const Object& dialog_panel);
 /// The red cross on a dialog's top right corner.
 Button& close_button(Object& dialog_panel, std::string name, Action action = {});
-
-/// A widget that has a size and waits for `column` or `row` to give it a place.
-struct Item {
-    Vec2 size;
-    std::function<void(Object& parent, const Placement& place)> build;
-};
-
-Item button(std::string name, std::string caption, theme::Look look, Action action = {},
-            Vec2 size = theme::button_size);
-
-// The items, `gap` apart and centred on `center`. By default a column is centred below a dialog's ribbon.
-void column(Object& parent, const std::vector<Item>& items, Vec2 center = {0, -16}, float gap = theme::gap);
-void row(Object& parent, const std::vector<Item>& items, Vec2 center = {}, float gap = theme::gap);
 
 /// For loops: how far entry `index` of `count`, `step` apart, lies from their middle.
 constexpr float spread(int index, int count, float step) {
