@@ -25,7 +25,7 @@ struct Instalments {
 }  // namespace
 
 void shop_GUI::on_create() {
-    Instance = this;
+    Instance = *this;
     effect_earning_controller::init_or_refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "core/ghost/ghost_manager.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 #include <stdexcept>
 

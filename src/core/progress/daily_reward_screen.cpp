@@ -55,7 +55,7 @@ void RewardScreenItem::SetEmpty() {
 }
 
 void RewardScreen::on_create() {
-    Instance = this;
+    Instance = *this;
     Close();
 }
 

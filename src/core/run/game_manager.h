@@ -99,7 +99,7 @@ public:
     void OnCarCreated(GhostRecorder& recorder);
     /// Keeps the recording when it is the map's first, or its best.
     void OnGameOver(bool newRecord);
-    std::string RecordingNameForLevel() const { return scene_name_ + "_NewRecord"; }
+    std::string RecordingNameForLevel() const;
 
 private:
     void on_create() override;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/ghost/ghost.h"
 #include "core/ghost/ghost_manager.h"
 #include "core/run/game_manager.h"
@@ -23,6 +25,8 @@ void spawn_ghost(GhostData record) {
 }
 
 }  // namespace
+
+std::string GameManager::RecordingNameForLevel() const { return fmt::format("{0}_NewRecord", scene_name_); }
 
 void GameManager::OnCarCreated(GhostRecorder& recorder) {
     activeRecorder = recorder;

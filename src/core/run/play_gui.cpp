@@ -108,12 +108,12 @@ void play_GUI::init_or_refresh_NO2_btn() {
 void play_GUI::use_NO2() {
     // The button goes only after this frame's input, which may hold a second tap.
     if (NO2_btn->object().get<hide_seconds>()) return;
+    if (GameManager::Instance->is_end_game()) return;
     NO2_boot();
     analytics_v3::log("play", "NO2");
 }
 
 void play_GUI::NO2_boot() {
-    if (GameManager::Instance && GameManager::Instance->is_end_game()) return;
     tell_vehicle(&CarController::NO2_boot);
     game_controller::set_NO2_amount(game_controller::NO2_amount() - 1);
     NO2_btn->object().add<hide_seconds>().seconds_wait = nitro_rest_seconds;

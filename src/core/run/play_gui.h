@@ -55,7 +55,7 @@ public:
     void pause();
 
     void init_or_refresh_NO2_btn();
-    /// Spends a charge, unless the run is over.
+    /// Spends a charge and rests the button.
     void NO2_boot();
 
     void show_wing_effect(bool is_level_2);

@@ -28,7 +28,7 @@ Routine CarController::NO2_work_async() {
     co_await game_seconds(hop_seconds);
 
     body->add_force({FORCE_FORWARD * MASS_RATE(), 0});
-    light_flame(*Ref<Object>(object().find_child("NO2_port")), boost_seconds);
+    light_flame(*Ref(object().find_child("NO2_port")), boost_seconds);
     SoundManager::Instance->play_scale(SoundManager::Instance->no2, 1.5f);
     co_await game_seconds(boost_seconds);
 
@@ -51,7 +51,8 @@ void CarController::balance_nitro() {
     time_nitro_balance = Time::now();
 
     const float angle = car_rotate_angle();
-    const bool is_nose_up = angle > 45 && angle<180, is_nose_down = angle> 180 && angle < 330;
+    const bool is_nose_up = 45 < angle && angle < 180;
+    const bool is_nose_down = 180 < angle && angle < 330;
     if (!is_nose_up && !is_nose_down) {
         body->set_angular_drag(25 - body->mass());
         Log::info("STOP TURQUE");

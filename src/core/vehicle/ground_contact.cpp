@@ -7,29 +7,32 @@
 #include "engine/scene/game_time.h"
 #include "frontend/util/helper.h"
 
+namespace {
+
+void advance_wheel_times(bool is_flying, float& ground_time, float& fly_time) {
+    if (is_flying) {
+        fly_time += Time::delta();
+        if (fly_time > ground_trigger_v1::ignoreFlyTime) ground_time = 0;
+    } else {
+        ground_time += Time::delta();
+        fly_time = 0;
+    }
+}
+
+}  // namespace
+
 void GroundCheck::set_collisions(int count) {
     collisions = std::max(count, 0);
     isColliding = collisions > 0;
 }
 
-void ground_trigger_v1::Wheel::advance(float seconds) {
-    if (probe) is_flying = !probe->isColliding;
-    if (is_flying) {
-        fly_time += seconds;
-        if (fly_time > ignoreFlyTime) ground_time = 0;
-    } else {
-        ground_time += seconds;
-        fly_time = 0;
-    }
-}
-
 void ground_trigger_v1::on_create() {
     Instance = *this;
     for (GroundCheck* probe : object().root().find_all_below<GroundCheck>()) {
-        if (probe->object().name() == "Drive_Wheel") backWheel.probe = probe;
-        if (probe->object().name() == "Wheel_1") frontWheel.probe = probe;
+        if (probe->object().name() == "Drive_Wheel") backWheel = probe;
+        if (probe->object().name() == "Wheel_1") frontWheel = probe;
     }
-    isSetUp = backWheel.probe && frontWheel.probe;
+    isSetUp = backWheel && frontWheel;
 }
 
 void ground_trigger_v1::on_start() {
@@ -41,10 +44,12 @@ void ground_trigger_v1::on_frame() {
         hangTime = 0;
         return;
     }
-    backWheel.advance(Time::delta());
-    frontWheel.advance(Time::delta());
-    flying = backWheel.is_flying && frontWheel.is_flying;
+    if (backWheel) backWheelFlying = !backWheel->isColliding;
+    if (frontWheel) frontWheelFlying = !frontWheel->isColliding;
+    flying = backWheelFlying && frontWheelFlying;
     hangTime = flying ? hangTime + Time::delta() : 0;
+    advance_wheel_times(backWheelFlying, backWheelGroundTime, backWheelFlyTime);
+    advance_wheel_times(frontWheelFlying, frontWheelGroundTime, frontWheelFlyTime);
     reward_air_time();
 }
 

@@ -29,32 +29,26 @@ public:
     bool IsSetUp() const { return isSetUp; }
     bool Flying() const { return flying; }
     float HangTime() const { return hangTime; }
-    bool BackWheelFlying() const { return backWheel.is_flying; }
-    bool FrontWheelFlying() const { return frontWheel.is_flying; }
-    float BackWheelGroundTime() const { return backWheel.ground_time; }
-    float FrontWheelGroundTime() const { return frontWheel.ground_time; }
-    float BackWheelFlyTime() const { return backWheel.fly_time; }
-    float FrontWheelFlyTime() const { return frontWheel.fly_time; }
+    bool BackWheelFlying() const { return backWheelFlying; }
+    bool FrontWheelFlying() const { return frontWheelFlying; }
+    float BackWheelGroundTime() const { return backWheelGroundTime; }
+    float FrontWheelGroundTime() const { return frontWheelGroundTime; }
+    float BackWheelFlyTime() const { return backWheelFlyTime; }
+    float FrontWheelFlyTime() const { return frontWheelFlyTime; }
 
     void PassOffTime() { offTimePassed = true; }
 
 private:
-    struct Wheel {
-        Ref<GroundCheck> probe;
-        bool is_flying = false;
-        float ground_time = 3, fly_time = 0;
-
-        void advance(float seconds);
-    };
-
     void on_create() override;
     void on_start() override;
     void on_frame() override;
 
     void reward_air_time() const;
 
-    Wheel backWheel, frontWheel;
-    bool flying = false;
+    Ref<GroundCheck> backWheel, frontWheel;
+    bool flying = false, backWheelFlying = false, frontWheelFlying = false;
+    float backWheelGroundTime = 3, frontWheelGroundTime = 3;
+    float backWheelFlyTime = 0, frontWheelFlyTime = 0;
     bool offTimePassed = false;
     float hangTime = 0;
     bool isSetUp = false;

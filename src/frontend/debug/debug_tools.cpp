@@ -13,8 +13,9 @@ void auto_bound_test::on_start() {
     std::vector<Collider*> colliders = parent->find_all_below<Collider>();
     std::erase_if(colliders, [](const Collider* c) { return !c->object().is_active_in_hierarchy(); });
     if (!colliders.empty()) bounds_collider2D = Bounds::around(colliders.front()->object().position(), {});
-    for (const Collider* collider : colliders)
+    for (const Collider* collider : colliders) {
         bounds_collider2D = bounds_collider2D.joined(collider->bounds());
+    }
 
     // A collider takes its shape when it is enabled, which on a live object is inside `add`.
     auto& box = object().add<BoxCollider>();

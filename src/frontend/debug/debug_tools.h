@@ -12,7 +12,7 @@ public:
     static void load();
 
 private:
-    void on_create() override { Instance = this; }
+    void on_create() override { Instance = *this; }
 };
 
 /// Fits a trigger box around the colliders of its object's parent and everything active below that.

@@ -135,10 +135,14 @@ bool InfiniteScrollManager::IsInsideValidRange(const Object& rt) const {
     return rt.parent() == &object() && std::abs(rt.local_position().x) < limit;
 }
 
+void ScrollableTile::on_create() {
+    myTransform = object();
+    myImage = object().get<Image>();
+}
+
 void ScrollableTile::Initialize(Vec2 position, Sprite sprite, Object& followed, float multiplier,
                                 InfiniteScrollManager& manager) {
     object().set_local_position(position);
-    myImage = object().get<Image>();
     if (myImage) myImage->sprite = sprite;
     target = followed;
     targetLastPosition = followed.position().x;

@@ -168,16 +168,18 @@ private:
 /// Slides sideways in proportion to how its target moves.
 class ScrollableTile : public Component {
 public:
+    Ref<Object> myTransform;
     Ref<Image> myImage;
     Ref<Object> target;
     float targetLastPosition = 0;
     float speedMultiplier = 0;
     Ref<InfiniteScrollManager> parent;
 
-    Object& MyTransform() const { return object(); }
+    Object& MyTransform() const { return *myTransform; }
     void Initialize(Vec2 position, Sprite sprite, Object& followed, float multiplier,
                     InfiniteScrollManager& manager);
 
 private:
+    void on_create() override;
     void on_frame() override;
 };

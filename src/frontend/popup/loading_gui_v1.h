@@ -17,5 +17,5 @@ public:
     void show_full(std::string_view message, bool is_close_btn);
 
 private:
-    void on_create() override { Instance = this; }
+    void on_create() override { Instance = *this; }
 };

@@ -33,8 +33,10 @@ void popup_core::show(bool is_sound) {
 }
 
 void popup_core::close() {
-    if (!object().is_active())
-        return helper::LOG_EDITOR(fmt::format("hide detect {} False", object().name()));
+    if (!object().is_active()) {
+        helper::LOG_EDITOR(fmt::format("hide detect {} False", object().name()));
+        return;
+    }
     object().set_active(false);
     analytics_v3::log("popup", "close");
 }

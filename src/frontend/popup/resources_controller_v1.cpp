@@ -44,7 +44,7 @@ void resource_item_prefab::count() {
 }
 
 void resources_controller_v1::on_create() {
-    Instance = this;
+    Instance = *this;
     list_prefabs.clear();
 }
 

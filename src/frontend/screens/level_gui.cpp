@@ -44,7 +44,7 @@ void level_GUI::close_static() {
 }
 
 void level_GUI::on_create() {
-    if (!Instance) Instance = this;
+    if (!Instance) Instance = *this;
 }
 
 void level_GUI::on_enable() {

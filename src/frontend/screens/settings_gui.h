@@ -47,7 +47,7 @@ public:
                         std::string_view reward_text, vask_event accept);
 
 private:
-    void on_create() override { Instance = this; }
+    void on_create() override { Instance = *this; }
 
     void show_music(bool is_on);
     void show_sound(bool is_on);

@@ -1,5 +1,7 @@
 #include "frontend/util/helper.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/platform/application.h"
