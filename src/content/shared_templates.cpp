@@ -115,8 +115,8 @@ void add_shared_templates() {
     define("dev/track_test_txt", build_development_overlay);
 
     using enum effect_earning::TYPE;
-    add_reward_piece(COIN, theme::coin_icon, 48);
+    add_reward_piece(COIN, theme::coin_icon, 38);  // Smaller than a coin on the track.
     add_reward_piece(GOLD, theme::bar_icon, 64);
-    add_reward_piece(EXP, theme::xp_icon, 44);
+    add_reward_piece(EXP, theme::xp_icon, 36);
     add_reward_piece(FUEL, "ui/icons/fuel", 56);
 }

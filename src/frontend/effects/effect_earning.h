@@ -19,8 +19,8 @@ public:
     int count_use = 0;
     bool is_working = false;
     Ref<Object> finish_point;
-    Vec3 start_point;  ///< A screen point.
-    Ref<Body> rigidBody;  ///< Only for the burst, which the physics' speed limit keeps within 50 pixels.
+    Vec3 start_point;        ///< A screen point.
+    Ref<Body> rigidBody;     ///< For the burst. The physics' speed limit keeps that within 50 pixels.
     float time_wait = 0.5f;  ///< From the burst to the flight.
     float time_start_wave = 0;
 
