@@ -90,11 +90,12 @@ TEST_F(Banner, AFailedLoadIsRetriedUnlessTheBannerOrTheAdsHaveGone) {
 
     destroy(fail_once());
     EXPECT_FALSE(appears_within(6));
-    EXPECT_EQ(game.events(Journal::Topic::errors), Texts(2, "Admob banner failed to load: No fill"));
+    EXPECT_EQ(game.errors(), Texts(2, "Admob banner failed to load: No fill"));
 
     fail_once();
     AdManager::set_AdsEnabled(false);
     EXPECT_FALSE(appears_within(6));
+    EXPECT_EQ(count_holding(game.errors(), "No fill"), 1);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST_F(Ads, InterstitialsKeepTheServersOrderAndTheirDistanceInRealTime) {
     close_ad();
     EXPECT_EQ(shown_after(29), Texts{});
     EXPECT_EQ(shown_after(1), Texts{"admob interstitial"});
+    EXPECT_GT(count_holding(game.errors(), "AppLovin interstitial failed to load!"), 0);
 }
 
 TEST_F(Ads, AVideoRestartsTheWaitForAnInterstitial) {
@@ -91,12 +92,10 @@ TEST_F(Ads, AnAdThatTheNetworkNoLongerHasIsGivenUpWithoutHoldingTheGame) {
 TEST_F(Ads, AdmobNeedsItsIds) {
     serve(R"({"rewarded": ["admob"]})");
     game.wait(6);
-    EXPECT_EQ(game.events(Journal::Topic::errors),
-              Texts{"Trying to load Admob rewarded, but the id is not set!"});
+    EXPECT_EQ(game.errors(), Texts{"Trying to load Admob rewarded, but the id is not set!"});
     manager().admob.androidAppID.clear();
     serve(configuration("", R"("admob")"));
-    EXPECT_EQ(game.events(Journal::Topic::errors),
-              Texts{"Trying to initialize Admob but the appID is not set!"});
+    EXPECT_EQ(game.errors(), Texts{"Trying to initialize Admob but the appID is not set!"});
     EXPECT_FALSE(AdManager::has_video());
 }
 
@@ -116,6 +115,7 @@ TEST_F(Ads, RewardsAreWholeNeverNegativeAndStopAtTheLargestInt) {
         game.frame();
         EXPECT_EQ(std::exchange(paid, {}), expected) << amounts.front();
     }
+    EXPECT_EQ(game.errors(), Texts(4, "Admob reward failed: the amount is negative or not finite"));
 }
 
 TEST_F(Ads, AppLovinPaysOnlyAWellFormedAmountWhateverTheLocale) {
@@ -135,8 +135,7 @@ TEST_F(Ads, AppLovinPaysOnlyAWellFormedAmountWhateverTheLocale) {
     EXPECT_EQ(paid_for("|1e12|Coins"), std::vector{INT_MAX});
     for (const char* rest : {"", "|", "||5", "|12,75", "|5 coins", "|-5", "|nan", "|inf", "|1e999"}) {
         EXPECT_TRUE(paid_for(rest).empty()) << rest;
-        EXPECT_EQ(game.events(Journal::Topic::errors), Texts{"Something went wrong with AppLovin reward!"})
-            << rest;
+        EXPECT_EQ(game.errors(), Texts{"Something went wrong with AppLovin reward!"}) << rest;
     }
 }
 
@@ -212,7 +211,7 @@ TEST_P(Network, FailedLoadsAreRetriedEveryFiveSecondsUntilTheMediatorIsDropped) 
     Time::set_scale(0);
     log();
     game.wait(10.5);
-    const Texts failures = game.events(Journal::Topic::errors);
+    const Texts failures = game.errors();
     EXPECT_EQ(count_holding(failures, "interstitial failed to load"), 2);
     EXPECT_EQ(count_holding(failures, "rewarded failed to load"), 2);
     EXPECT_FALSE(AdManager::has_video());

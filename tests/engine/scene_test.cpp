@@ -140,8 +140,7 @@ TEST(Scene, AnExceptionEndsOnlyItsOwnCallback) {
     thrower.action = [] { throw std::runtime_error("boom"); };
     game.frame();
     EXPECT_THAT(calls, testing::IsSupersetOf({"b frame", "a late"}));
-    EXPECT_THAT(game.events(Journal::Topic::errors),
-                ElementsAre(AllOf(HasSubstr("top/thrower"), HasSubstr("boom"))));
+    EXPECT_THAT(game.errors(), ElementsAre(AllOf(HasSubstr("top/thrower"), HasSubstr("boom"))));
 }
 
 TEST(Event, LetsAListenerReplaceTheListAndForgetsDeadOwners) {

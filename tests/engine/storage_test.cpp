@@ -67,6 +67,7 @@ TEST(Prefs, EveryDamagedSaveIsMovedAsideWhole) {
         EXPECT_EQ(Prefs::open(path), Prefs::Opened::after_damage);
         EXPECT_TRUE(Prefs::all().empty());
         EXPECT_EQ(Files::read(path + kept_as), bytes);
+        EXPECT_EQ(count_holding(game.errors(), path + kept_as), 1);
     }
 }
 
@@ -80,7 +81,7 @@ TEST(Prefs, AFullDiskIsLoggedOnceAndTheChangesFollowLater) {
         game.wait(3);
         EXPECT_THROW(Files::replace(file, Bytes{2, 2}), std::runtime_error);
     }
-    EXPECT_EQ(game.events(Journal::Topic::errors).size(), 1U);
+    EXPECT_EQ(game.errors().size(), 1U);
     EXPECT_EQ(Files::read(file), Bytes{1});
     game.wait(1);
     EXPECT_EQ(on_disk(), Prefs::all());

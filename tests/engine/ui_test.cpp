@@ -21,7 +21,7 @@ protected:
             std::count_if(joints.begin(), joints.end(), [](auto* joint) { return joint->use_motor; }));
     }
 
-    Playtest game{{.content = load_trial_scene}};
+    TestGame game{{.content = load_trial_scene}};
 };
 
 Object& make_canvas(UiLayer::Level level = UiLayer::page) {

@@ -15,8 +15,6 @@ protected:
         game.wait(10);
     }
 
-    void TearDown() override { EXPECT_EQ(game.events(Journal::Topic::errors), Texts{}); }
-
     /// Since the last call, the banner aside.
     Texts shown() {
         Texts ads = game.events(Journal::Topic::ads);

@@ -11,11 +11,10 @@ namespace {
 constexpr double pop_in_seconds = 0.6;
 
 /// A player who has nothing but a finger: no step touches the save or calls into the game.
-class Player : public Playtest {
+class Player : public TestGame {
 public:
     Player(const std::string& data_dir, const std::string& date)
-        : Playtest({.data_dir = data_dir, .date = date}) {}
-    ~Player() { EXPECT_EQ(events(Journal::Topic::errors), std::vector<std::string>{}); }
+        : TestGame({.data_dir = data_dir, .date = date}) {}
 
     /// Each once it can be reached and has come to rest.
     void tap_through(std::initializer_list<std::string> names) {

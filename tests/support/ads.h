@@ -1,18 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "ad_management/ad_manager.h"
 #include "content/ads.h"
 #include "engine/scene/scenes.h"
-#include "playtest/playtest.h"
 #include "support/loopback_server.h"
+#include "support/test_game.h"
 
 using Velmora::AdManagement::AdManager;
 using Velmora::AdManagement::LoggingMode;
-using Texts = std::vector<std::string>;
 
 /// A mediation answer with 30 s between interstitials. The two orders are the insides of JSON lists.
 inline std::string configuration(std::string_view interstitial, std::string_view rewarded) {
@@ -27,11 +24,6 @@ inline std::string ads_on(const LoopbackServer& server) {
     return fmt::format(R"({{"AdManager": {{"adsEnabled": true, "logging": "Detailed", "serverURL": "{}",
         "androidKey": "key", "androidSecret": "hidden secret", "admob": {{"androidAppID": "app"}}}}}})",
                        server.url());
-}
-
-inline int count_holding(const Texts& lines, std::string_view part) {
-    return static_cast<int>(std::ranges::count_if(
-        lines, [part](const std::string& line) { return line.find(part) != line.npos; }));
 }
 
 /// The ad services alone, in a scene "Ads" beside a scene "Bare", with a server of their own.
@@ -65,7 +57,7 @@ protected:
     /// Both logs since the last call.
     Texts log() {
         Texts lines = game.events(Journal::Topic::log);
-        for (std::string& line : game.events(Journal::Topic::errors)) {
+        for (std::string& line : game.errors()) {
             if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
         }
         return lines;
@@ -75,7 +67,7 @@ protected:
 
     LoopbackServer server;
     std::vector<int> paid;
-    Playtest game{{.settings_json = ads_on(server), .content = [] {
+    TestGame game{{.settings_json = ads_on(server), .content = [] {
                        Scenes::add("Ads", add_ad_services);
                        Scenes::add("Bare", [](Object&) {});
                        Scenes::load("Ads");

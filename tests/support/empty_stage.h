@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
-#include "playtest/playtest.h"
+#include "support/test_game.h"
 
 /// The engine with an empty scene loaded, for tests that build their own objects.
-class EmptyStage : public Playtest {
+class EmptyStage : public TestGame {
 public:
-    explicit EmptyStage(int fps = 60) : Playtest({.fps = fps, .content = load_empty_scene}) { frame(); }
+    explicit EmptyStage(int fps = 60) : TestGame({.fps = fps, .content = load_empty_scene}) { frame(); }
 
     /// A top-level object that comes to life once `build` has returned.
     static Object& make(const std::string& name, const Builder& build) {

@@ -1,18 +1,15 @@
 #pragma once
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "content/catalog.h"
 #include "engine/scene/scenes.h"
 #include "support/run_steps.h"
 
 /// The real game, for a player who has a first run behind them. Prepare the save, then `go_home`.
-class HomeGame : public Playtest {
+class HomeGame : public TestGame {
 public:
-    explicit HomeGame(PlaytestOptions options = {}) : Playtest(std::move(options)) {
+    explicit HomeGame(PlaytestOptions options = {}) : TestGame(std::move(options)) {
         skip_first_launch(*this);
         set("is_fist_time_play", 1);
         set("ShownGratsLevel0", 1);
@@ -32,8 +29,7 @@ public:
 
     /// The same for a key.
     void stroke(const std::string& name) {
-        key(name, true);
-        key(name, false);
+        tap_key(name);
         wait(0.7);
     }
 
@@ -51,20 +47,11 @@ public:
         return shown == "need_txt" ? "XP" : shown;
     }
 
-    /// Since the last look at the analytics.
-    bool has_sent(std::string_view event) {
-        return std::ranges::any_of(events(Journal::Topic::analytics),
-                                   [event](const std::string& sent) { return sent.starts_with(event); });
-    }
-
     float screen_x(const std::string& name) const { return Ref(find(name))->position().x; }
     bool has_badge(const std::string& name) const { return is_visible(name + "/badge_sign(copy)"); }
 };
 
-/// Fails the test when the game has logged an error.
 class HomeTest : public testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(game.events(Journal::Topic::errors), std::vector<std::string>{}); }
-
     HomeGame game;
 };

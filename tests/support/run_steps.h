@@ -2,7 +2,7 @@
 
 #include "core/run/game_manager.h"
 #include "core/vehicle/car_controller.h"
-#include "playtest/playtest.h"
+#include "support/test_game.h"
 
 // The steps of a run that many tests share. Each throws when the game does not get there.
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "content/shared_objects.h"
 #include "content/shared_templates.h"
 #include "content/ui/widgets.h"
@@ -9,12 +7,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "frontend/util/helper.h"
-#include "playtest/playtest.h"
+#include "support/test_game.h"
 
 /// The shared objects and templates in a scene that has nothing but a canvas with the three counters.
-class Sandbox : public Playtest {
+class Sandbox : public TestGame {
 public:
-    explicit Sandbox(PlaytestOptions options = {}) : Playtest(with_content(std::move(options))) { wait(0.1); }
+    explicit Sandbox(PlaytestOptions options = {}) : TestGame(with_content(std::move(options))) { wait(0.1); }
 
     /// Loads the scene afresh, with second copies of the shared objects.
     void reload() {
@@ -23,9 +21,6 @@ public:
     }
 
     void set_sound(bool is_on) { set("EngineVolume", is_on ? 1.0 : 0.0); }
-
-    std::vector<std::string> errors() { return events(Journal::Topic::errors); }
-    std::vector<std::string> sounds() { return events(Journal::Topic::sounds); }
 
     /// A new object in the middle of the canvas.
     static Object& add_object(std::string name = "subject") {

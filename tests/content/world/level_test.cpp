@@ -8,8 +8,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "playtest/pilot.h"
-#include "playtest/playtest.h"
 #include "support/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool expect_unbroken_ground(float end) {
 }
 
 TEST(Level, EveryMapHasUnbrokenGroundAndCanBeDriven) {
-    Playtest game;
+    TestGame game;
     int maps_with_bridges = 0;
     for (int map = 0; map < game_data::map_count; ++map) {
         SCOPED_TRACE(catalog().maps[map].id);
@@ -40,13 +40,13 @@ TEST(Level, EveryMapHasUnbrokenGroundAndCanBeDriven) {
         maps_with_bridges += expect_unbroken_ground(current_run()->flags.back() + TrackPlan::run_out) ? 1 : 0;
         Pilot(game).drive(20, [](const RunState& run) { return run.position.x > 100; });
         EXPECT_GT(current_run()->position.x, 100);
-        EXPECT_EQ(game.events(Journal::Topic::errors), std::vector<std::string>{});
+        EXPECT_EQ(game.errors(), Texts{});
     }
     EXPECT_GE(maps_with_bridges, 5);
 }
 
 TEST(Level, TheGasAloneEarnsTheFirstStar) {
-    Playtest game;
+    TestGame game;
     begin_run(game, {});
     game.press("Gas");
     game.wait_until([] { return current_run()->ended; }, 60);
@@ -54,7 +54,7 @@ TEST(Level, TheGasAloneEarnsTheFirstStar) {
 }
 
 TEST(Level, TheWallStopsAVehicleInReverseWithGroundStillFillingTheWidestScreen) {
-    Playtest game({.width = 2400, .height = 1080});
+    TestGame game({.width = 2400, .height = 1080});
     begin_run(game, {.vehicle = 9, .upgrades = all_upgrades_at(19), .start_x = 10});
     game.press("Brake");
     game.wait(8);
@@ -65,7 +65,7 @@ TEST(Level, TheWallStopsAVehicleInReverseWithGroundStillFillingTheWidestScreen) 
 
 TEST(Level, ABridgeSagsUnderAVehicleAndHoldsOneThatFallsOnIt) {
     constexpr int canyon = 3, hauler = 7;
-    Playtest game;
+    TestGame game;
     const Track::Gorge gorge = Track(catalog().maps[canyon].design->track).gorges.at(0);
     const float middle = (gorge.near_edge.x + gorge.far_edge.x) / 2;
     begin_run(game, {.map = canyon, .vehicle = hauler, .stars = 2, .start_x = gorge.near_edge.x - 4});

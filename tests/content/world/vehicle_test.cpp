@@ -6,8 +6,8 @@
 #include "core/vehicle/car_controller.h"
 #include "core/vehicle/ground_contact.h"
 #include "engine/scene/scenes.h"
-#include "playtest/playtest.h"
 #include "playtest/runs.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
     float drawn_height() const { return -catalog().vehicles[vehicle_].look.bounds().min.y; }
     TrackPlan& track() { return design_->track; }
 
-    Playtest game;
+    TestGame game;
 
 private:
     MapEntry map_ = catalog().maps.front();

@@ -24,13 +24,11 @@ TEST(Money, ExperienceClimbsLevelsAndSetsCoinsAside) {
         EXPECT_EQ(std::tuple(game.pref("PlayerLevel"), game.pref("Experience"), game.pref("UnclaimedCoins")),
                   std::tuple(c.new_level, c.left_over, c.unclaimed));
 
-        const auto sent = game.events(Journal::Topic::analytics);
-        for (int level = c.level; level <= c.new_level + 1; ++level) {
-            const auto is_named = [level](const std::string& event) {
-                return event.ends_with("XP_level" + std::to_string(level));
-            };
-            EXPECT_EQ(std::ranges::any_of(sent, is_named), level > c.level && level <= c.new_level) << level;
+        Texts announced;
+        for (int level = c.level + 1; level <= c.new_level; ++level) {
+            announced.push_back("XP_level" + std::to_string(level));
         }
+        EXPECT_EQ(game.analytics(), announced);
     }
     EXPECT_EQ(Money::Coins(), 0);
 }

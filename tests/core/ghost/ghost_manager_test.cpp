@@ -9,7 +9,7 @@
 
 #include "core/ghost/little_endian.h"
 #include "engine/storage/bzip2.h"
-#include "playtest/playtest.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(GhostData, KeepsItsByteLayout) {
 }
 
 TEST(GhostStore, ReadsBackBothKindsOfFileButOnlyCountsTheCompressedOne) {
-    const Playtest game;
+    const TestGame game;
     EXPECT_FALSE(GhostManager::Load("run"));
 
     const GhostData plain = two_frames("Zoë"), compressed = two_frames(std::string(200, 'x'));
@@ -79,7 +79,7 @@ TEST(GhostStore, PadsToAPowerOfTwoInAStreamThatTheBzip2CommandOpens) {
     struct Case {
         std::size_t name_length, record_size, payload_size;
     };
-    const Playtest game;
+    const TestGame game;
     const std::string path = Files::data_path("run.bz2"), unpacked = Files::data_path("unpacked");
     for (const auto [name_length, record_size, payload_size] :
          {Case{0, 21, 256}, {234, 256, 256}, {235, 257, 512}}) {
@@ -134,7 +134,7 @@ TEST(GhostStore, ATinyFileOfEmptyFramesCannotFillTheMemory) {
 }
 
 TEST(GhostStore, AFailedSaveIsLoggedAndLeavesTheOldRecord) {
-    Playtest game;
+    TestGame game;
     GhostManager::Save("run", two_frames("old"), true);
 
     // As on a full disk, writing breaks off after a few bytes.
@@ -146,7 +146,7 @@ TEST(GhostStore, AFailedSaveIsLoggedAndLeavesTheOldRecord) {
     GhostManager::Save("run", two_frames("new"), true);
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_EQ(game.events(Journal::Topic::errors).size(), 1u);
+    EXPECT_EQ(game.errors().size(), 1u);
     EXPECT_EQ(GhostManager::Load("run"), two_frames("old"));
 }
 

@@ -25,7 +25,7 @@ Object& ghost_body() { return *Ghost::ghosts.at(0)->targets.front(); }
 class GhostAtFrameRate : public testing::TestWithParam<int> {};
 
 TEST_P(GhostAtFrameRate, RecordsAndReplaysFiftyStepsASecondOnTheSameClock) {
-    Playtest game({.fps = GetParam()});
+    TestGame game({.fps = GetParam()});
     store_record({frame_at(0, {100, 0}), frame_at(10'000, {220, 0})});
     start_run(game);
     game.wait_until([] { return Time::since_scene_load() >= 6; });
@@ -44,7 +44,7 @@ TEST_P(GhostAtFrameRate, RecordsAndReplaysFiftyStepsASecondOnTheSameClock) {
 INSTANTIATE_TEST_SUITE_P(Ghost, GhostAtFrameRate, testing::Values(30, 60, 144));
 
 TEST(Ghost, SwingsAroundTheOriginTurnsTheShortWayAndHoldsItsLastPose) {
-    Playtest game;
+    TestGame game;
     store_record({frame_at(0, {10, 0}, 350), frame_at(2500, {0, 20}, 30)});
     start_run(game);
     game.wait(0.1);
@@ -71,7 +71,7 @@ TEST(Ghost, StaysInAFinitePlaceWhateverItsRecordHolds) {
         {frame_at(0, {-3e38f, 1}, -3e38f), frame_at(200, {3e38f, 1}, 3e38f)},
         {frame_at(0, {0, 0}), frame_at(100, {5, 0}), frame_at(200, {-5, 0})},
     };
-    Playtest game;
+    TestGame game;
     start_run(game);
     for (const auto& frames : records) {
         store_record(frames);
@@ -82,11 +82,10 @@ TEST(Ghost, StaysInAFinitePlaceWhateverItsRecordHolds) {
         };
         EXPECT_FALSE(game.wait_until(is_lost, 0.5)) << "record " << &frames - records;
     }
-    EXPECT_EQ(game.events(Journal::Topic::errors), std::vector<std::string>{});
 }
 
 TEST(Ghost, IsTheRecordedVehicleOrNoneWhenThatDoesNotExist) {
-    Playtest game;
+    TestGame game;
     store_record({frame_at(0, {1, 1})}, 2);
     start_run(game);
     EXPECT_EQ(Ghost::ghosts.at(0)->object().name(), GhostManager::Instance->ghosts[2].name + " (Ghost)");
@@ -95,13 +94,12 @@ TEST(Ghost, IsTheRecordedVehicleOrNoneWhenThatDoesNotExist) {
         store_record({frame_at(0, {1, 1})}, car);
         retry_run(game);
         EXPECT_TRUE(Ghost::ghosts.empty());
-        EXPECT_EQ(game.events(Journal::Topic::errors),
-                  std::vector{"Car index out of range: " + std::to_string(car)});
+        EXPECT_EQ(game.errors(), std::vector{"Car index out of range: " + std::to_string(car)});
     }
 }
 
 TEST(Ghost, TheFirstRunIsKeptEvenUnfinishedAndOnlyANewBestReplacesIt) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     game.wait(1);
     retry_run(game);
@@ -120,7 +118,7 @@ TEST(Ghost, TheFirstRunIsKeptEvenUnfinishedAndOnlyANewBestReplacesIt) {
 }
 
 TEST(Ghost, StopsWhenTheDriverGoesDown) {
-    Playtest game;
+    TestGame game;
     store_record({frame_at(0, {100, 0}), frame_at(60'000, {700, 0})});
     start_run(game);
     crash_at(game, 10);

@@ -13,11 +13,6 @@
 
 namespace {
 
-int count_of(const std::vector<std::string>& events, std::string_view prefix) {
-    return static_cast<int>(
-        std::ranges::count_if(events, [&](const auto& name) { return name.starts_with(prefix); }));
-}
-
 Vec2 vehicle_in_viewport() {
     const Vec2 point = Camera::main()->world_to_screen(the_run().player->position());
     return {point.x / Screen::size().x, point.y / Screen::size().y};
@@ -27,7 +22,7 @@ TEST(Run, EndsAtTheFlagAfterTheStarsAlreadyEarned) {
     struct Case {
         int stored, earned;
     };
-    Playtest game;
+    TestGame game;
     int runs = 0;
     for (const auto [stored, earned] : {Case{0, 1}, {1, 2}, {2, 3}, {3, 3}, {-5, 1}, {INT_MAX, 3}}) {
         SCOPED_TRACE(stored);
@@ -58,7 +53,7 @@ TEST(Run, EndsAtTheFlagAfterTheStarsAlreadyEarned) {
 class RunAtFrameRate : public testing::TestWithParam<int> {};
 
 TEST_P(RunAtFrameRate, AnIdleOneIsWarnedAndThenOutOfFuelAfter63Seconds) {
-    Playtest game({.fps = GetParam()});
+    TestGame game({.fps = GetParam()});
     start_run(game);
     ASSERT_TRUE(game.wait_until([] { return the_run().is_end_game(); }, 70));
     EXPECT_NEAR(Time::since_scene_load(), 62.92, 0.08);
@@ -70,13 +65,13 @@ TEST_P(RunAtFrameRate, AnIdleOneIsWarnedAndThenOutOfFuelAfter63Seconds) {
     EXPECT_LT(the_run().TotalFuel, -10);
     EXPECT_NEAR(vehicle_in_viewport().x, 0.3, 0.001);
     // Below 40 from 37.84 s on, and then every 5 s or a frame more.
-    EXPECT_NEAR(count_of(game.events(Journal::Topic::sounds), "beep"), 5.5, 0.5);
+    EXPECT_NEAR(count_holding(game.sounds(), "beep"), 5.5, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, RunAtFrameRate, testing::Values(30, 60, 144));
 
 TEST(Run, ARefuelTakesAFifthOfASecondAndAnnouncesAFullTankOnlyNowAndThen) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     game.wait(6);
     the_run().FuelVal = 0;
@@ -96,7 +91,7 @@ TEST(Run, ARefuelTakesAFifthOfASecondAndAnnouncesAFullTankOnlyNowAndThen) {
 }
 
 TEST(Run, AWreckThatSlidesOverTheFlagWinsNothingAndKeepsTheDistanceThatWasSaved) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     crash_at(game, 30);
     game.wait(0.4);
@@ -112,11 +107,11 @@ TEST(Run, AWreckThatSlidesOverTheFlagWinsNothingAndKeepsTheDistanceThatWasSaved)
     EXPECT_EQ(game.text("distance_txt"), std::to_string(saved) + "m");
     EXPECT_EQ(game.pref("level_stars0"), 0);
     EXPECT_EQ(game.pref("count_play_finish PLAY"), 1);
-    EXPECT_EQ(count_of(game.events(Journal::Topic::sounds), "crash"), 1);
+    EXPECT_EQ(count_holding(game.sounds(), "crash"), 1);
 }
 
 TEST(Run, TheDriversHeadMindsTheGroundAndBridgesButNothingElse) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     for (const std::string tag : {"", "rope2D", "Ground"}) {
         retry_run(game);
@@ -129,7 +124,7 @@ TEST(Run, TheDriversHeadMindsTheGroundAndBridgesButNothingElse) {
 }
 
 TEST(Run, OnlyALongerDistanceIsANewRecord) {
-    Playtest game;
+    TestGame game;
     game.set("BestDistance0", 100);
     for (const int distance : {99, 100, 101}) {
         game_play_controller::distance = distance;
@@ -140,7 +135,7 @@ TEST(Run, OnlyALongerDistanceIsANewRecord) {
 }
 
 TEST(Run, ReadsStoredNumbersThatAreOutOfRangeAsTheNearestSoundOnes) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     const std::string first_vehicle = the_car().object().root().name();
     game.set("SelectedLevel", 99);
@@ -160,7 +155,7 @@ TEST(Run, ReadsStoredNumbersThatAreOutOfRangeAsTheNearestSoundOnes) {
 }
 
 TEST(RunCamera, FollowsWithoutLagAndCentresOnTheWinnerAfterThreeSeconds) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     game.press("Gas");
     game.wait(2);
@@ -176,7 +171,7 @@ TEST(RunCamera, FollowsWithoutLagAndCentresOnTheWinnerAfterThreeSeconds) {
 }
 
 TEST(Goals, TheCounterComesAfterTenSecondsAndNamesTheNextFlagEvenAHiddenOne) {
-    Playtest game;
+    TestGame game;
     game.set("level_stars0", 2);
     start_run(game);
     game.wait(9.8);

@@ -23,7 +23,7 @@ TEST(Results, TheChestPaysItsRowByTheShareDrivenAndABonusForARecord) {
         {true, 1280, false, 2500, 125}, {false, 256, false, 375, 12}, {false, 768, false, 1125, 38},
         {false, -300, false, 0, 0},
     };
-    Playtest game;
+    TestGame game;
     for (const auto [is_win, distance, is_record, coins, experience] : cases) {
         SCOPED_TRACE(distance);
         start_run(game);
@@ -49,7 +49,7 @@ TEST(Results, TheChestPaysItsRowByTheShareDrivenAndABonusForARecord) {
 }
 
 TEST(Results, TheChestComesAfterTwoSecondsOpensOnceAndOnlyThenShowsTheWayOut) {
-    Playtest game;
+    TestGame game;
     game.set("level_stars0", 1);
     game.set("Coins", INT_MAX - 5);
     start_run(game);
@@ -72,7 +72,7 @@ TEST(Results, TheChestComesAfterTwoSecondsOpensOnceAndOnlyThenShowsTheWayOut) {
 }
 
 TEST(Results, ItsHiddenReplayButtonStartsTheSameMapAgain) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     crash_at(game, 10);
     collect_chest(game);
@@ -87,7 +87,7 @@ TEST(Results, ItsHiddenReplayButtonStartsTheSameMapAgain) {
 }
 
 TEST(Results, SharingTakesAPictureWithoutTheButtonsAndBringsThemBack) {
-    Playtest game({.width = 640, .height = 360});
+    TestGame game({.width = 640, .height = 360});
     start_run(game);
     win_run(game);
     collect_chest(game);

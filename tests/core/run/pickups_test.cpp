@@ -30,7 +30,7 @@ TEST(Pickups, CoinPatternsHaveTheirShapes) {
         {LINE_2, {{0, 1}, {0, 3.25f}, {4, 1}, {4, 3.25f}}},
         {ZIG_ZAG, {{0, 1}, {4, 1}, {2, 3.25f}, {8, 1}, {6, 3.25f}}},
     };
-    Playtest game;
+    TestGame game;
     start_run(game);
     for (const auto& [type, places] : cases) {
         const coin_item::Group coins = the_run().get_list_unuse_coin(static_cast<int>(places.size()));
@@ -51,7 +51,7 @@ TEST(Pickups, CoinsKeepClearOfTheCans) {
 }
 
 TEST(Pickups, ArePlacedAheadOfTheVehicleUpToTheLastFlag) {
-    Playtest game;
+    TestGame game;
     game.set("level_stars0", 3);
     start_run(game);
     EXPECT_EQ(the_run().last_pos_X_spawn_fuel, 400);
@@ -76,7 +76,7 @@ TEST(Pickups, ArePlacedAheadOfTheVehicleUpToTheLastFlag) {
 }
 
 TEST(Pickups, ACoinPaysOnceAndIsReusedFurtherOn) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     game.frame();
     const std::vector<coin_item*> group = placed<coin_item>();
@@ -100,7 +100,7 @@ TEST(Pickups, ACoinPaysOnceAndIsReusedFurtherOn) {
 }
 
 TEST(Pickups, ACanFillsTheTankWhenItsPiecesLand) {
-    Playtest game;
+    TestGame game;
     game.set("level_stars0", 3);
     start_run(game);
     place_vehicle(390);  // The pieces set out from where the camera sees the can.
@@ -108,7 +108,7 @@ TEST(Pickups, ACanFillsTheTankWhenItsPiecesLand) {
     the_run().TotalFuel = 25;
     place_vehicle(400, 2);
     game.wait(0.3);
-    EXPECT_EQ(std::ranges::count(game.events(Journal::Topic::sounds), "refuel"), 1);
+    EXPECT_EQ(count_holding(game.sounds(), "refuel"), 1);
     EXPECT_LE(the_run().TotalFuel, 25);
     EXPECT_TRUE(game.wait_until([] { return the_run().TotalFuel == 100; }, 2));
 }

@@ -13,13 +13,6 @@ namespace {
 
 constexpr std::string_view nitro_stock = "NO2_amount_444";
 
-void strike(Playtest& game, const std::string& key) {
-    for (const bool is_down : {true, false}) {
-        game.key(key, is_down);
-        game.frame();
-    }
-}
-
 /// Keeps the vehicle out of harm's way, whatever the nitro does to it.
 void hold_vehicle() { the_car().body->set_type(Body::Type::Static); }
 
@@ -35,7 +28,7 @@ std::string look_of(const Object& object) {
 }
 
 TEST(Hud, KeysAndFingersWorkTheSamePedals) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     const auto pedals_after = [&](const std::function<void()>& input) {
         input();
@@ -51,7 +44,7 @@ TEST(Hud, KeysAndFingersWorkTheSamePedals) {
 }
 
 TEST(Hud, APedalHeldSinceBeforeThereWasAVehicleWorksTheNewOne) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     game.key("Right", true);
     retry_run(game);
@@ -68,11 +61,11 @@ TEST(Hud, APedalHeldSinceBeforeThereWasAVehicleWorksTheNewOne) {
 }
 
 TEST(Hud, NitroRestsBetweenChargesAndAnEmptyStockOnlyPopsItsCount) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     hold_vehicle();
     EXPECT_EQ(game.text("NO2_amount_txt"), "x2");
-    strike(game, "Space");
+    game.tap_key("Space");
     EXPECT_EQ(game.pref(nitro_stock), 1);
     EXPECT_TRUE(the_car().is_nitro_balance);
 
@@ -80,7 +73,7 @@ TEST(Hud, NitroRestsBetweenChargesAndAnEmptyStockOnlyPopsItsCount) {
     game.wait(5);
     game.tap("Resume");
     game.wait(7.2);
-    strike(game, "Space");
+    game.tap_key("Space");
     EXPECT_FALSE(game.can_tap("NO2_btn"));
 
     // In the middle of popping back in.
@@ -99,12 +92,12 @@ TEST(Hud, NitroRestsBetweenChargesAndAnEmptyStockOnlyPopsItsCount) {
 }
 
 TEST(Hud, NoChargeIsSpentByASecondTapInTheSameFrameOrAfterTheEnd) {
-    Playtest game;
+    TestGame game;
     game.set(nitro_stock, 5);
     start_run(game);
     game.press("NO2_btn");
     game.release("NO2_btn");
-    strike(game, "Space");
+    game.tap_key("Space");
     EXPECT_EQ(game.pref(nitro_stock), 4);
 
     retry_run(game);
@@ -115,7 +108,7 @@ TEST(Hud, NoChargeIsSpentByASecondTapInTheSameFrameOrAfterTheEnd) {
 }
 
 TEST(Hud, TheTenthNoticeLooksLikeTheFirstAndACheerIsNeverRepeated) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     game.wait(2);
     play_GUI& hud = *play_GUI::Instance;
@@ -125,20 +118,20 @@ TEST(Hud, TheTenthNoticeLooksLikeTheFirstAndACheerIsNeverRepeated) {
     std::map<const void*, std::string> first_looks;
     std::string last_cheer;
     for (int round = 0; round < 10; ++round) {
-        game.events(Journal::Topic::sounds);
+        game.sounds();
         for (const auto& show : notices) {
             show();
             const std::string look = look_of(&show < notices + 2 ? *hud.wing_container : *hud.fuel_container);
             EXPECT_EQ(look, first_looks.try_emplace(&show, look).first->second) << "round " << round;
             game.wait(round % 2 == 0 ? 1 : 0.2);  // Faded out, or cut short.
         }
-        const std::string cheer = game.events(Journal::Topic::sounds).at(0);
+        const std::string cheer = game.sounds().at(0);
         EXPECT_NE(cheer, std::exchange(last_cheer, cheer));
     }
 }
 
 TEST(Hud, TheTenthRunStartsLikeTheFirstWhateverTheOthersLeftBehind) {
-    Playtest game;
+    TestGame game;
     game.set(nitro_stock, 6);
     start_run(game);
     const Object& hud = play_GUI::Instance->object();
@@ -163,7 +156,7 @@ TEST(Hud, TheTenthRunStartsLikeTheFirstWhateverTheOthersLeftBehind) {
 }
 
 TEST(Hud, AFuelBarIsGreenAboveHalfAndRedFromFifteenDown) {
-    Playtest game;
+    TestGame game;
     game.frame();
     Object& bar = Scenes::kept_root().add_child("bar");
     const Image& image = bar.add<Image>();
@@ -182,10 +175,10 @@ TEST(Hud, AFuelBarIsGreenAboveHalfAndRedFromFifteenDown) {
 }
 
 TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     const std::function<void()> closers[] = {
-        [&] { strike(game, "Escape"); },
+        [&] { game.tap_key("Escape"); },
         [&] { game.tap("Resume"); },
         [&] {
             game.drag({100, 450}, {100, 450}, 0.05);
@@ -195,7 +188,7 @@ TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
     };
     for (const auto& close : closers) {
         SCOPED_TRACE(&close - closers);
-        strike(game, "Escape");
+        game.tap_key("Escape");
         const double paused_at = Time::now();
         game.wait(1);
         EXPECT_EQ(Time::now(), paused_at);
@@ -210,7 +203,7 @@ TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
 }
 
 TEST(Pause, ResultsThatComeDueMeanwhileWaitBehindIt) {
-    Playtest game;
+    TestGame game;
     start_run(game);
     crash_at(game, 10);
     game.tap("pause");

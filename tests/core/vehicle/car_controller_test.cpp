@@ -28,7 +28,7 @@ protected:
 
     static float x() { return the_car().object().position().x; }
 
-    Playtest game;
+    TestGame game;
 };
 
 TEST_F(Driving, EveryVehicleStandsStillAtRest) {

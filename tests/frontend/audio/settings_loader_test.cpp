@@ -11,7 +11,7 @@ TEST(RunAudio, EachEnginePlaysAtTheVolumeOfItsRecording) {
     const std::map<std::string, float> louder{
         {"engine-bigmonster", 0.45f}, {"engine-police", 0.6f},  {"Engine Sound", 0.6f}, {"engine-roar", 0.6f},
         {"engine-hotrod", 0.6f},      {"engine-monster", 0.9f}, {"engine-muscle", 0.9f}};
-    Playtest game;
+    TestGame game;
     start_run(game);
     for (int vehicle = 0; vehicle < game_data::vehicle_count; ++vehicle) {
         game.set("SelectedCar", vehicle);
@@ -25,7 +25,7 @@ TEST(RunAudio, EachEnginePlaysAtTheVolumeOfItsRecording) {
 }
 
 TEST(RunAudio, TheSoundSwitchSilencesTheEngineAndTheWind) {
-    Playtest game;
+    TestGame game;
     game.set("EngineVolume", 0.0);
     start_run(game);
     EXPECT_FALSE(the_car().EngineSoundS->is_playing());

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 class SoundPlayer : public testing::Test {
 protected:
     Sandbox game;
@@ -51,7 +49,6 @@ TEST_F(SoundPlayer, ADelayedPlayAsksTheSwitchWhenItIsDue) {
         game.wait(0.2);
         EXPECT_EQ(game.sounds(), ends_on ? Texts{"beep"} : Texts{});
     }
-    EXPECT_EQ(game.errors(), Texts{});
 }
 
 TEST_F(SoundPlayer, VariesItsPicksAndDoesNotStackSwipes) {

@@ -28,8 +28,6 @@ protected:
         return shop_GUI::Instance->guiBars + shop_GUI::Instance->guiCoins + shop_GUI::Instance->guiExp;
     }
 
-    void TearDown() override { EXPECT_EQ(game.errors(), std::vector<std::string>{}); }
-
     Sandbox game;
 };
 
@@ -62,8 +60,7 @@ TEST_F(FlyIn, SplitsARewardIntoPiecesAndDropsTheRemainder) {
 
 TEST_F(FlyIn, ReportsARewardWithoutPieces) {
     EXPECT_EQ(send(GOLD, 0), 0);
-    EXPECT_EQ(game.errors(),
-              (std::vector<std::string>{"real amount: 0", "Type: GOLD", "amount: 0", "list_items Count: 0"}));
+    EXPECT_EQ(game.errors(), (Texts{"real amount: 0", "Type: GOLD", "amount: 0", "list_items Count: 0"}));
 }
 
 TEST_F(FlyIn, BurstsInWavesOfGameTime) {

@@ -67,5 +67,4 @@ TEST_F(Fade, CanEndByDestroyingItsObject) {
     const Ref<Object> watched = root;
     effect_fade_v1::init(root).hide_fade_out_and_destroy();
     EXPECT_TRUE(game.wait_until([&] { return !watched; }, 1));
-    EXPECT_TRUE(game.errors().empty());
 }

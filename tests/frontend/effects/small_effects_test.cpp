@@ -95,7 +95,7 @@ TEST_F(SmallEffects, ACoinRestsAfterAFullTurn) {
 
 TEST_F(SmallEffects, ATileSlidesAgainstItsTarget) {
     auto& manager = subject.add<InfiniteScrollManager>();
-    EXPECT_EQ(game.errors(), std::vector<std::string>{"InfiniteScrollManager sprite is null!"});
+    EXPECT_EQ(game.errors(), Texts{"InfiniteScrollManager sprite is null!"});
 
     Object& target = Scenes::root().add_child("target");
     Object& tile = subject.add_child("tile");

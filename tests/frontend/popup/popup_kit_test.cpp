@@ -56,7 +56,6 @@ TEST(SharedObjects, TheFirstOfEachOutlivesItsSceneAndLaterCopies) {
     EXPECT_EQ(std::count(before.begin(), before.end(), nullptr), 0);
     EXPECT_EQ(Scenes::object_count(), objects);
     EXPECT_EQ(helper::GUI().name(), "Canvas");
-    EXPECT_TRUE(game.errors().empty());
 }
 
 TEST(LoadingPopup, ShowsAMessageAndACloseButtonOnlyWhenAsked) {

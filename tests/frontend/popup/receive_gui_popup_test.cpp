@@ -4,8 +4,6 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 class Receipt : public testing::Test {
 protected:
     void open_coins(int coins, bool is_close_outside = true) {
@@ -21,7 +19,6 @@ protected:
     }
 
     bool is_open() const { return game.is_visible("message_txt"); }
-    void TearDown() override { EXPECT_EQ(game.errors(), Texts{}); }
 
     Sandbox game;
     int closed = 0;
@@ -54,9 +51,7 @@ TEST_F(Receipt, TheBackKeyAndAnAllowedTapOutsideDoWhatOkDoes) {
     open_coins(1000, false);
     tap_at({50, 400});
     EXPECT_TRUE(game.is_visible("ok_btn"));
-    game.key("Escape", true);
-    game.frame();
-    game.key("Escape", false);
+    game.tap_key("Escape");
     EXPECT_EQ(settled_counters()[1], "1000");
 
     open_coins(1000, true);

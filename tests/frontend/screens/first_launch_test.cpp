@@ -5,17 +5,15 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 TEST(FirstLaunch, LeadsFromConsentThroughTheTutorialAndARunToTheGift) {
-    Playtest game;
+    TestGame game;
     game.wait(1);
     game.tap("OpenURL");
     EXPECT_EQ(game.events(Journal::Topic::urls), Texts{"https://example.com/gritwheel/privacy"});
     game.key("Escape", true);
     game.wait(1);
     EXPECT_EQ(game.scene(), "Policy");
-    EXPECT_EQ(game.events(Journal::Topic::analytics), Texts{});
+    EXPECT_EQ(game.analytics(), Texts{});
     EXPECT_FALSE(Prefs::has("PolicyAccepted"));
 
     game.tap("Close");
@@ -44,11 +42,10 @@ TEST(FirstLaunch, LeadsFromConsentThroughTheTutorialAndARunToTheGift) {
     Scenes::load("Home");
     game.wait(1);
     EXPECT_FALSE(game.is_visible("get_bonus"));
-    EXPECT_EQ(game.events(Journal::Topic::errors), Texts{});
 }
 
 TEST(FirstLaunch, ConsentOnceGivenIsNotAskedAgainWhateverItsValue) {
-    Playtest game;
+    TestGame game;
     game.set("PolicyAccepted", 0);
     for (int frame = 0; frame < 4 && game.scene() != "Home"; ++frame) {
         game.frame();

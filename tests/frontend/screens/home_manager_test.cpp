@@ -73,7 +73,7 @@ TEST(Interstitials, FollowTheMapTheGarageAndTheSettingsOnly) {
 TEST_F(Home, ReportsTheLevelsReachedSoFarOnce) {
     const auto level_events = [this] {
         game.go_home();
-        Texts events = game.events(Journal::Topic::analytics);
+        Texts events = game.analytics();
         std::erase_if(events, [](const std::string& event) { return !event.starts_with("XP_level"); });
         events.erase(std::unique(events.begin(), events.end()), events.end());
         return events;

@@ -126,9 +126,9 @@ TEST_F(LevelPage, AClaimIsSilentWithTheSoundOff) {
     game.set("EngineVolume", 0.0);
     game.set("UnclaimedCoins", 2000);
     come_from_a_run();
-    game.events(Journal::Topic::sounds);
+    game.sounds();
     game.choose("collect_btn");
-    EXPECT_EQ(game.events(Journal::Topic::sounds), std::vector<std::string>{});
+    EXPECT_EQ(game.sounds(), Texts{});
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(Sharing, AFailedShareIsLoggedAndStillCallsBack) {
         game.wait(3);
         EXPECT_EQ(callbacks, count);
         EXPECT_FALSE(camera.isProcessing);
-        EXPECT_EQ(game.events(Journal::Topic::errors).size(), 1u);
+        EXPECT_EQ(game.errors().size(), 1u);
     };
 
     share(camera);
@@ -113,7 +113,7 @@ TEST_F(Sharing, TheResultsGetTheirExitBackWhenTheCaptureFails) {
     game.wait_for("shareWork");
     game.tap("shareWork");
     leave_results(game);
-    EXPECT_EQ(game.events(Journal::Topic::errors).size(), 1u);
+    EXPECT_EQ(game.errors().size(), 1u);
 }
 
 TEST_F(Sharing, AShareCutShortByClosingThePopupCallsBackAndFreesTheButton) {
