@@ -7,6 +7,7 @@
 #include "core/vehicle/car_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/canvas.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -18,6 +19,14 @@ void store_choices(const RunSetup& setup) {
     if (!setup.upgrades) return;
     for (std::size_t i = 0; i < game_data::upgrades.size(); ++i) {
         game_data::set_upgrade_level(game_data::upgrades[i], setup.vehicle, (*setup.upgrades)[i]);
+    }
+}
+
+/// Those on the host canvas would outlive the scene and cover the pedals.
+void hide_popups() {
+    for (UiLayer* layer : UiLayer::in_order()) {
+        if (layer->level == UiLayer::popup && !layer->object().get<Canvas>())
+            layer->object().set_active(false);
     }
 }
 
@@ -51,6 +60,7 @@ std::optional<RunState> current_run() {
 void begin_run(Playtest& game, const RunSetup& setup) {
     if (game.scene().empty()) game.wait(0.1);  // The first scene brings the objects that all others need.
     store_choices(setup);
+    hide_popups();
     Time::set_scale(1);
     Scenes::load(GameManager::selected_level_name());
     game.frame();
