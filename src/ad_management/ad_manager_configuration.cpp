@@ -9,22 +9,13 @@
 #include "ad_management/applovin_mediator.h"
 #include "ad_management/chartboost_mediator.h"
 #include "engine/net/http.h"
+#include "engine/platform/unicode.h"
 #include "engine/storage/data_node.h"
 
 namespace Velmora::AdManagement {
 namespace {
 
 constexpr int status_ok = 200;
-
-std::string masked(std::string_view text, std::string_view secret) {
-    if (secret.empty()) return std::string(text);
-    std::string result;
-    for (std::size_t at = text.find(secret); at != std::string_view::npos; at = text.find(secret)) {
-        result.append(text.substr(0, at)).append("***");
-        text.remove_prefix(at + secret.size());
-    }
-    return result.append(text);
-}
 
 /// Null for a network that the configuration does not list.
 template <class Network, class... Ids>
@@ -51,7 +42,12 @@ std::string AdManager::request_url() const {
 }
 
 std::string AdManager::without_secrets(std::string_view answer) const {
-    return masked(masked(masked(answer, request_url()), percent_escape(androidSecret)), androidSecret);
+    std::string text(answer);
+    // The address goes first, because it holds the secret.
+    for (const std::string& secret : {request_url(), percent_escape(androidSecret), androidSecret}) {
+        text = replace_all(text, secret, "***");
+    }
+    return text;
 }
 
 void AdManager::on_focus(bool has_focus) {

@@ -1,6 +1,5 @@
 #include "core/game_controller.h"
 
-#include "engine/platform/unicode.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "frontend/social/fb.h"
@@ -19,7 +18,6 @@ void game_controller::on_create() { keep_first(Instance, *this); }
 void game_controller::on_start() {
     Scenes::keep_across_loads(object());
     string_localized::LANGUAGE_INIT();
-    set_current_culture(string_localized::selected_locale());
 }
 
 fb* game_controller::get_fb() const { return object().get<fb>(); }

@@ -29,7 +29,7 @@ TAKEN_NAMES = frozenset(
     operator or or_eq private protected public register reinterpret_cast requires return short signed
     sizeof static static_assert static_cast struct switch template this thread_local throw true try
     typedef typeid typename union unsigned using virtual void volatile wchar_t while xor xor_eq
-    all_phrases language_selected phrase_texts selected_column selected_locale string_localized
+    all_phrases language_selected phrase_texts selected_column string_localized take_language
     """.split()
 )
 

@@ -3,19 +3,10 @@
 #include <charconv>
 #include <iterator>
 
+#include "engine/platform/unicode.h"
 #include "engine/storage/prefs.h"
 
 namespace {
-
-/// Never looks into what it has put in, so a value may itself contain the token.
-std::string fill(std::string_view text, std::string_view token, std::string_view value) {
-    std::string filled;
-    for (auto at = text.find(token); at != text.npos; at = text.find(token)) {
-        filled.append(text.substr(0, at)).append(value);
-        text.remove_prefix(at + token.size());
-    }
-    return filled.append(text);
-}
 
 /// The fewest digits that read back as the same float, and no exponent: a million is not "1e+06".
 std::string shortest(float number) {
@@ -25,10 +16,10 @@ std::string shortest(float number) {
 
 }  // namespace
 
-void string_localized::LANGUAGE_INIT() { language_selected = Prefs::get_string(SETTING_LANGUAGE, EN); }
+void string_localized::LANGUAGE_INIT() { take_language(Prefs::get_string(SETTING_LANGUAGE, EN)); }
 
 void string_localized::LANGUAGE_SELECT(const language_obj& lo) {
-    language_selected = lo.language_id;
+    take_language(lo.language_id);
     Prefs::set_string(SETTING_LANGUAGE, language_selected);
 }
 
@@ -39,30 +30,31 @@ std::size_t string_localized::selected_column() {
     return 0;
 }
 
-std::string_view string_localized::selected_locale() {
+void string_localized::take_language(std::string_view id) {
     // In the order of LIST_LANGUAGE_OBJ.
     static constexpr std::string_view locales[] = {"en", "ru", "pt", "vi",      "tr",      "de", "fr",
                                                    "es", "ko", "ja", "zh_Hans", "zh_Hant", "it", "id"};
     static_assert(std::size(locales) == LIST_LANGUAGE_OBJ.size());
-    return locales[selected_column()];
+    language_selected = id;
+    set_current_culture(locales[selected_column()]);
 }
 
 std::string string_localized::REPLACE_NUMBER_FIRST(std::string_view text, float number) {
     // The longer token goes first, because it begins with the shorter one.
-    const auto divided = fill(text, "_NUMBER_FIRST_DIVIDE_100", shortest(number / 100));
-    return fill(divided, "_NUMBER_FIRST_", shortest(number));
+    const auto divided = replace_all(text, "_NUMBER_FIRST_DIVIDE_100", shortest(number / 100));
+    return replace_all(divided, "_NUMBER_FIRST_", shortest(number));
 }
 
 std::string string_localized::REPLACE_NUMBER_SECOND(std::string_view text, float number) {
-    return fill(text, "_NUMBER_SECOND_", shortest(number));
+    return replace_all(text, "_NUMBER_SECOND_", shortest(number));
 }
 
 std::string string_localized::REPLACE_STRING_FIRST(std::string_view text, std::string_view str) {
-    return fill(text, "_STRING_FIRST_", str);
+    return replace_all(text, "_STRING_FIRST_", str);
 }
 
 std::string string_localized::REPLACE_DATE(std::string_view text, int year, int month, int day) {
-    auto filled = fill(text, "_YEAR_", std::to_string(year));
-    filled = fill(filled, "_MONTH_", std::to_string(month));
-    return fill(filled, "_DAY_", std::to_string(day));
+    auto filled = replace_all(text, "_YEAR_", std::to_string(year));
+    filled = replace_all(filled, "_MONTH_", std::to_string(month));
+    return replace_all(filled, "_DAY_", std::to_string(day));
 }

@@ -54,11 +54,8 @@ public:
 
     /// Selects the saved language, or English if none is saved. The system's language plays no part.
     static void LANGUAGE_INIT();
-    /// Selects a language and puts it in the store. Texts already on screen stay as they are.
+    /// Selects a language, with its rules of letter case, and stores it. Texts already on screen stay as they are.
     static void LANGUAGE_SELECT(const language_obj& lo);
-
-    /// The ICU locale whose rules of letter case suit the selected language; "en" for an unknown id.
-    static std::string_view selected_locale();
 
     /// Fills _NUMBER_FIRST_, and _NUMBER_FIRST_DIVIDE_100 for languages that count in hundreds of millions.
     /// A number is written in its shortest form, the same in every language: "5", "1.5".
@@ -74,6 +71,8 @@ public:
 #include "l10n/phrase_accessors.inc"
 
 private:
+    /// The rules of letter case change with the language. An unknown id has those of English.
+    static void take_language(std::string_view id);
     /// The selected language's place in LIST_LANGUAGE_OBJ, or that of English for an unknown id.
     static std::size_t selected_column();
 };

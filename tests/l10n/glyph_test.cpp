@@ -16,11 +16,11 @@ bool is_visible(char32_t character) {
 TEST(Phrases, HaveAGlyphForEveryVisibleCharacterInEitherCase) {
     std::map<char32_t, std::string_view> first_use;
     const auto collect = [&](std::string_view text) {
-        const auto upper = to_upper(text, string_localized::selected_locale());
+        const auto upper = to_upper(text);
         for (auto character : decode_utf8(text) + decode_utf8(upper)) first_use.emplace(character, text);
     };
     for (const auto& language : string_localized::LIST_LANGUAGE_OBJ) {
-        string_localized::language_selected = language.language_id;
+        string_localized::LANGUAGE_SELECT(language);
         collect(language.name);
         for (const auto& phrase : string_localized::all_phrases()) collect(phrase.text());
     }

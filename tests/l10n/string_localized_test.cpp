@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/platform/unicode.h"
 #include "engine/storage/prefs.h"
 
 namespace {
@@ -21,6 +22,7 @@ TEST(Language, IsEnglishUntilTheSavedOneIsRead) {
     EXPECT_EQ(L::great_(), "Great!");
     L::LANGUAGE_INIT();
     EXPECT_EQ(L::great_(), "Großartig!");
+    EXPECT_EQ(current_culture(), "de");
 }
 
 TEST(Language, SelectingOneSavesItAndChangesOnlyLaterPhrases) {
@@ -50,7 +52,7 @@ TEST(Language, SelectingOneSavesItAndChangesOnlyLaterPhrases) {
     for (auto [id, locale, stars] : cases) {
         L::LANGUAGE_SELECT(*language++);
         EXPECT_EQ(Prefs::get_string("SETTING_LANGUAGE"), id);
-        EXPECT_EQ(L::selected_locale(), locale);
+        EXPECT_EQ(current_culture(), locale);
         EXPECT_EQ(L::REPLACE_NUMBER_FIRST(L::get__number_first__stars_to_unlock(), 3), stars);
     }
     EXPECT_EQ(fetched_earlier, "Great!");
@@ -58,11 +60,12 @@ TEST(Language, SelectingOneSavesItAndChangesOnlyLaterPhrases) {
 
 TEST(Language, AnUnknownIdStaysSelectedAndShowsEnglish) {
     for (auto id : {"german", "German ", "Deutsch", "DE", "Chinese", ""}) {
+        set_current_culture("tr");
         Prefs::set_string("SETTING_LANGUAGE", id);
         L::LANGUAGE_INIT();
         EXPECT_EQ(L::language_selected, id);
         EXPECT_EQ(L::chart(), "Chart") << id;
-        EXPECT_EQ(L::selected_locale(), "en") << id;
+        EXPECT_EQ(current_culture(), "en") << id;
     }
 }
 

@@ -36,6 +36,16 @@ std::string to_title_case(std::string_view text, std::string_view locale) {
     return from_icu(to_icu(text).toTitle(nullptr, locale_of(locale)));
 }
 
+std::string replace_all(std::string_view text, std::string_view token, std::string_view value) {
+    if (token.empty()) return std::string(text);
+    std::string result;
+    for (auto at = text.find(token); at != text.npos; at = text.find(token)) {
+        result.append(text.substr(0, at)).append(value);
+        text.remove_prefix(at + token.size());
+    }
+    return result.append(text);
+}
+
 std::u32string decode_utf8(std::string_view text) {
     const icu::UnicodeString utf16 = to_icu(text);
     std::u32string characters;
