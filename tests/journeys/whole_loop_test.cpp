@@ -66,7 +66,7 @@ void look_around(Player& player) {
     player.tap_through({"item_shop", "SwitchToCoinPanel", "item2/PurchaseCoins"});
     EXPECT_TRUE(player.is_visible("barPanel"));
     player.tap_through({"back_btn", "rewardScreenButton", "Close"});
-    player.tap_through({"SettingPanel", "music_switch", "help", "close_btn", "close_btn"});
+    player.tap_through({"SettingPanel", "ToggleMusic", "help", "close", "close"});
     player.tap_through({"item_level", "close_btn"});
     EXPECT_TRUE(player.is_visible("MAP"));
 }

@@ -82,6 +82,7 @@ LevelUnlockPanel& add_unlock_panel(Object& page) {
     const OfferDialog offer = offer_dialog(page, "levelUnlockPanel", "", "message");
     auto& unlock = offer.root.add<LevelUnlockPanel>();
     unlock.title_txt = title_of(offer.panel);
+    unlock.title_txt->object().set_name("title_txt");
     unlock.message = offer.message;
     unlock.thumbnail_img = add_thumbnail(offer.showcase, inset(8));
     frame(offer.showcase, "border", whole_parent, theme::picture_border);

@@ -53,6 +53,7 @@ void add_counters(Object& bar) {
     money.icon_gold = bars.icon;
     money.gold_txt = bars.amount;
     money.icon_exp = bar.require<tab_manager>().item_level->find_child("icon");
+    money.icon_exp->set_name("icon_exp");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/popups/parts.h"
 #include "engine/platform/application.h"
+#include "engine/platform/unicode.h"
 #include "frontend/screens/settings_gui.h"
 #include "frontend/social/ask_popup.h"
 #include "frontend/social/share_screenshot.h"
@@ -13,34 +14,34 @@ struct Switch {
     btn_switch& faces;
 };
 
-/// The whole row is the button.
-Switch add_switch(Object& panel, std::string name, float y, std::string_view caption, Action toggle) {
-    Object& line = frame(panel, std::move(name), at({0, y}, {780, 100}), theme::well);
+/// The whole row is the button. For "Music" it is "ToggleMusic", and holds "musicImage" and "music_switch".
+Switch add_switch(Object& panel, const std::string& caption, float y, Action toggle) {
+    const std::string subject = to_lower(caption, "en");
+    Object& line = frame(panel, "Toggle" + caption, at({0, y}, {780, 100}), theme::well);
     make_button(line, std::move(toggle));
-    Image& icon = picture(line, "icon", at(anchor::left, {62, 0}, {68, 68}), "");
+    Image& icon = picture(line, subject + "Image", at(anchor::left, {62, 0}, {68, 68}), "");
     label(line, "caption", inset(120, 0, 240, 0), caption, {.size = 42, .align = Text::Align::left});
 
-    const auto add_face = [&line](std::string face_name, std::string_view text, theme::Look look) -> Object& {
-        Object& face = frame(line, std::move(face_name), at(anchor::right, {-104, -1}, {180, 78}), look);
+    auto& faces =
+        line.add_child(subject + "_switch", at(anchor::right, {-104, -1}, {180, 78})).add<btn_switch>();
+    const auto add_face = [&faces](std::string name, std::string_view text, theme::Look look) -> Object& {
+        Object& face = frame(faces.object(), std::move(name), whole_parent, look);
         label(face, "state", inset(8, 15, 8, 5), text);
         return face;
     };
-    auto& faces = line.add<btn_switch>();
     faces.btn_on = add_face("btn_on", "ON", theme::go);
     faces.btn_off = add_face("btn_off", "OFF", theme::plain);
     return {icon, faces};
 }
 
 void add_switches(Object& panel, settings_GUI& settings) {
-    const Switch music =
-        add_switch(panel, "music_switch", 150, "Music", bind(settings, &settings_GUI::ToggleMusic));
+    const Switch music = add_switch(panel, "Music", 150, bind(settings, &settings_GUI::ToggleMusic));
     settings.musicImage = music.icon;
     settings.music_switch = music.faces;
     settings.musicOn = Sprite::load("ui/icons/music_on");
     settings.musicOff = Sprite::load("ui/icons/music_off");
 
-    const Switch sound =
-        add_switch(panel, "sound_switch", 38, "Sound", bind(settings, &settings_GUI::ToggleSound));
+    const Switch sound = add_switch(panel, "Sound", 38, bind(settings, &settings_GUI::ToggleSound));
     settings.soundImage = sound.icon;
     settings.sound_switch = sound.faces;
     settings.soundOn = Sprite::load("ui/icons/sound_on");
@@ -73,7 +74,7 @@ ask_popup_v0_1& add_question(Object& root) {
     ask.message_txt = label(panel, "message_txt", at({0, 74}, {760, 120}), "", {.size = 42, .wraps = true});
 
     constexpr Vec2 size{320, 100};
-    button(panel, "close_btn", at({-172, -134}, size), "NOT NOW", theme::plain, bind(ask, &popup_core::close))
+    button(panel, "close", at({-172, -134}, size), "NOT NOW", theme::plain, bind(ask, &popup_core::close))
         .keys = {Key::Escape};
     ask.accept_btn = button(panel, "accept_btn", at({172, -134}, size), "YES", theme::go);
     return ask;
@@ -85,7 +86,7 @@ void build_settings(Object& root) {
     auto& settings = root.add<settings_GUI>();
     Object& panel = dialog(root, "SETTINGS", {860, 550}, theme::blue_ribbon);
     settings.panel = panel;
-    escape_button(panel, "close_btn", bind(settings, &popup_core::close));
+    escape_button(panel, "close", bind(settings, &popup_core::close));
     add_switches(panel, settings);
     add_links(panel, settings);
     label(panel, "version", at({0, -228}, {780, 32}),

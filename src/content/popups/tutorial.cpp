@@ -135,7 +135,7 @@ void build_help(Object& root) {
     auto& help = root.add<help_GUI>();
     Object& panel = dialog(root, "HELP", {1300, 626}, theme::blue_ribbon);
     help.panel = panel;
-    escape_button(panel, "close_btn", bind(help, &popup_core::close));
+    escape_button(panel, "close", bind(help, &popup_core::close));
 
     const std::pair<const char*, const char*> tips[] = {
         {"ui/icons/flag", "Reach the next flag to win a star. Every map has three."},

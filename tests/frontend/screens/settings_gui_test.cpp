@@ -27,7 +27,7 @@ TEST_F(SettingsPopup, EachSwitchShowsAndFlipsItsOwnKey) {
     for (const Case& c : {Case{"music_switch", false, false},
                           {"sound_switch", false, true},
                           {"music_switch", true, true},
-                          {"sound_switch", true, false}}) {
+                          {"ToggleSound", true, false}}) {
         game.choose(c.tapped);
         EXPECT_EQ(Prefs::get_float("MusicVolume", -1), c.music);
         EXPECT_EQ(Prefs::get_float("EngineVolume", -1), c.sound);
@@ -52,7 +52,7 @@ TEST_F(SettingsPopup, ALinkOpensOnlyWhenAcceptedAndPaysNothing) {
         for (const bool accepts : {false, true, true}) {
             game.choose(link);
             EXPECT_EQ(game.is_visible("reward_txt"), link != "rate");
-            game.choose(accepts ? "accept_btn" : "close_btn");
+            game.choose(accepts ? "accept_btn" : "close");
             EXPECT_EQ(game.events(Journal::Topic::urls), accepts ? urls : Texts{});
         }
     }
@@ -65,7 +65,7 @@ TEST_F(SettingsPopup, OnlyAnAcceptedRatingEndsTheBadge) {
     for (const bool accepts : {false, true}) {
         game.choose("rate");
         EXPECT_EQ(game.text("title_txt"), "Rate Gritwheel");
-        game.choose(accepts ? "accept_btn" : "close_btn");
+        game.choose(accepts ? "accept_btn" : "close");
         EXPECT_EQ(game.pref("rate & reviewssocial_mark"), accepts);
         EXPECT_EQ(game.has_badge("rate"), !accepts);
         EXPECT_EQ(game.has_badge("SettingPanel"), !accepts);
