@@ -44,9 +44,9 @@ garage_selector_GUI::Item add_card(Object& card, const VehicleEntry& vehicle) {
     vehicle_picture(card, "car (1)", place, vehicle.look, Color::rgb(0x8690A4)).set_active(false);
 
     Object& plate = frame(card, "name_plate", at({0, -62}, {320, 56}), theme::panel);
-    label(plate, "name_txt", inset(18, 10, 18, 4), to_upper(vehicle.name), {.size = 32});
+    label(plate, "name_txt", inset(18, 10, 18, 4), to_upper(vehicle.name, "en"), {.size = 32});
 
-    Image& tyre = picture(card, "tyre", at({}, {}), "");
+    Image& tyre = picture(card, "tired", at({}, {}), "");
     tyre.sprite = vehicle.look.wheels.front().sprite;
     tyre.object().set_active(false);
 

@@ -28,6 +28,9 @@ void mark_and_select(int map) {
     GameManager::set_selected_level(map);
 }
 
+/// The names are English whichever language is selected.
+std::string title_of(const map_data_item& map) { return to_upper(map.name, "en"); }
+
 void open_shop() { HomeManager::_homeManager->OpenIAP(map_data::prefix, ui_helper::PLACE::MAP, false); }
 
 }  // namespace
@@ -48,7 +51,7 @@ bool map_data_item::ShouldShowUnlockMessage() const {
 
 void map_data_item::set_data(map_data& md) const {
     map_item_GUI& card = *view;
-    const std::string title = to_upper(name);
+    const std::string title = title_of(*this);
     card.object().set_name("map_item: " + title);
     card.title_txt->set_text(title);
     card.cost_txt->set_text(fmt::format("LEVEL {}", minLevelToPlay));
@@ -91,7 +94,11 @@ void map_data::ChooseItem(int index) {
         map_selector::set_last_show_index(index);
         HomeManager::_homeManager->OpenVehiclePanel();
     } else {
-        map.IsReadyToUnlock() ? levelUnlockPanel->ShowUnlocked(map) : levelUnlockPanel->ShowLocked(map);
+        if (map.IsReadyToUnlock()) {
+            levelUnlockPanel->ShowUnlocked(map);
+        } else {
+            levelUnlockPanel->ShowLocked(map);
+        }
         levelUnlockPanel->object().set_active(true);
     }
 }
@@ -206,7 +213,7 @@ void LevelUnlockPanel::BuyBar() {
 void LevelUnlockPanel::offer(const map_data_item& offered, bool takes_coins) {
     map = offered;
     Analytics::Log(fmt::format("level{0}_click", map.level_index));
-    title_txt->set_text(to_upper(map.name));
+    title_txt->set_text(title_of(map));
     thumbnail_img->sprite = map.thumbnail;
     unlockedPanel->set_active(takes_coins);
     lockedPanel->set_active(!takes_coins);

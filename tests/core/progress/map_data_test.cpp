@@ -85,6 +85,14 @@ TEST_F(MapPage, AMapWithNoBarPriceCanOnlyBeWaitedFor) {
     EXPECT_FALSE(game.is_visible("levelUnlockPanel"));
 }
 
+TEST_F(MapPage, AnEnglishNameKeepsItsEnglishCapitalsInTurkish) {
+    game.set("SETTING_LANGUAGE", "Turkish");
+    game.go_home();
+    map_data::Instance->list_data[1].name = "Big Hill";
+    map_data::Instance->LoadItemInfor();
+    EXPECT_EQ(game.text("map_1"), "BIG HILL");
+}
+
 TEST_F(MapPage, CelebratesAnUnplayedMapOnce) {
     game.set("BoughtLevel1", 1);
     game.go_home();
