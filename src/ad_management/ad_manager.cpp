@@ -32,8 +32,11 @@ void AdManager::set_AdsEnabled(bool value) {
     const auto word = [](bool flag) { return flag ? "True" : "False"; };
     AdLog::detail(fmt::format("Trying to set AdsEnabled to: {}, value was: {}", word(value),
                               word(Instance->adsEnabled)));
-    if (value == Instance->adsEnabled) return;
-    value ? Instance->switch_on() : Instance->switch_off();
+    if (value && !Instance->adsEnabled) {
+        Instance->switch_on();
+    } else if (!value && Instance->adsEnabled) {
+        Instance->switch_off();
+    }
 }
 
 void AdManager::switch_on() {
@@ -51,8 +54,9 @@ void AdManager::switch_off() {
 void AdManager::on_frame() {
     if (adsEnabled) {
         for (const auto& mediator : mediators) mediator->Update();
-        if (mediationData && !isShowingAd && interstitialTimeLeft > 0)
+        if (mediationData && !isShowingAd && interstitialTimeLeft > 0) {
             interstitialTimeLeft -= Time::real_delta();
+        }
     }
     for (Routine& routine : std::exchange(queuedRoutines, {})) {
         if (routine) start(std::move(routine));

@@ -43,9 +43,8 @@ public:
     std::string androidKey, androidSecret, iosKey, iosSecret;
     bool pauseWhenShowingAd = true, muteWhenShowingAd = true;
     bool overrideFirstInterstitialTime = true;
-    float firstInterstitialOverrideTime =
-        10;              ///< Real seconds from a configuration to its first interstitial.
-    Ref<Object> shroud;  ///< Active while an ad is on screen.
+    float firstInterstitialOverrideTime = 10;  ///< Real seconds, from each configuration.
+    Ref<Object> shroud;                        ///< Active while an ad is on screen.
     Common::AdmobData admob;
     Common::AppLovinData appLovin;
     Common::ChartboostData chartboost;

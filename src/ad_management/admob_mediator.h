@@ -33,9 +33,8 @@ private:
     bool begin_request(std::string_view kind, const std::string& id) const;
 
     std::string interstitialID, rewardedID;
-    std::optional<Sdk::Admob::FullScreenAd>
-        interstitial;                                  ///< Good for one ad, so each request makes its own.
-    std::optional<Sdk::Admob::FullScreenAd> rewarded;  ///< Made once, and reloaded.
+    std::optional<Sdk::Admob::FullScreenAd> interstitial;  ///< Good for one ad: each request makes its own.
+    std::optional<Sdk::Admob::FullScreenAd> rewarded;      ///< Made once, and reloaded.
 };
 
 }  // namespace Velmora::AdManagement

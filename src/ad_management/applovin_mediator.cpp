@@ -16,8 +16,9 @@ void AppLovinMediator::Initialize(const std::string& sdkKey, const std::string& 
     rewardedZone = rewarded_zone;
     Sdk::AppLovin::set_sdk_key(sdkKey);
     Sdk::AppLovin::initialize();
-    if (!AppLovinEvents::instance)
+    if (!AppLovinEvents::instance) {
         Scenes::kept_root().add_child("ApplovinEventListener").add<AppLovinEvents>();
+    }
     listener = AppLovinEvents::instance;
     listen_to(*listener);
     Sdk::AppLovin::set_receiver(listener->object().name());

@@ -54,7 +54,8 @@ public:
 
     /// Selects the saved language, or English if none is saved. The system's language plays no part.
     static void LANGUAGE_INIT();
-    /// Selects a language, with its rules of letter case, and stores it. Texts already on screen stay as they are.
+    /// Selects a language, with its rules of letter case, and stores it. Texts already on screen stay as they
+    /// are.
     static void LANGUAGE_SELECT(const language_obj& lo);
 
     /// Fills _NUMBER_FIRST_, and _NUMBER_FIRST_DIVIDE_100 for languages that count in hundreds of millions.

@@ -50,7 +50,7 @@ TEST_F(Banner, ComesAndGoesWithItsPageAndWithTheAdsSwitch) {
     add_banner(page);
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_TRUE(appears_within(0.1));
-        EXPECT_LE(game.find("banner_ad")->bounds().max.y, banner_strip_height);
+        EXPECT_EQ(game.find("banner_ad")->bounds().min.y, 0);
         page.set_active(false);
         EXPECT_FALSE(game.is_visible("banner_ad") || manager().BannerExists());
         page.set_active(true);

@@ -5,7 +5,6 @@
 class CardStrip;
 class home_GUI;
 class StoreMenu;
-class UpgradeCar;
 
 // The parts of the "Home" scene. Each page is a child of `pages` that fills the canvas and starts hidden.
 

@@ -20,6 +20,7 @@ void LevelUpGUI::on_start() {
 
 void LevelUpGUI::on_frame() {
     // The coins can be claimed without the prompt, which must not go on promising them.
-    if (messagePanel->is_active() && MoneyHandler::UnclaimedLevelUpCoins() == 0)
+    if (messagePanel->is_active() && MoneyHandler::UnclaimedLevelUpCoins() == 0) {
         messagePanel->set_active(false);
+    }
 }

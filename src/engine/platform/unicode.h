@@ -13,7 +13,8 @@ std::string to_upper(std::string_view text, std::string_view locale = current_cu
 std::string to_lower(std::string_view text, std::string_view locale = current_culture());
 std::string to_title_case(std::string_view text, std::string_view locale = current_culture());
 
-/// Never looks into what it has put in, so `value` may itself contain `token`. An empty token matches nothing.
+/// Never looks into what it has put in, so `value` may itself contain `token`. An empty token matches
+/// nothing.
 std::string replace_all(std::string_view text, std::string_view token, std::string_view value);
 
 /// Malformed bytes come out as U+FFFD.

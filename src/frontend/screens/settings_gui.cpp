@@ -72,44 +72,39 @@ void settings_GUI::ToggleSound() { show_sound(flip_switch(SoundManager::sound_ke
 void settings_GUI::help() { help_GUI::load(); }
 
 void settings_GUI::more_game() {
-    show_ask_popup({"explore more game", "more game", 0.02f}, "More games from Velmora productions",
-                   "More to explore!", reward_line(), [] {
-                       game_controller::Instance->more_game();
-                       analytics_v3::log("more_game", "end");
-                   });
-    analytics_v3::log("more_game", "begin");
+    invite("more_game", {"explore more game", "more game", 0.02f}, "More games from Velmora productions",
+           "More to explore!", reward_line(), bind(*game_controller::Instance, &game_controller::more_game));
 }
 
 void settings_GUI::rate() {
     const std::string game = Application::product_name();
-    show_ask_popup(rate_sm, "Rate " + game, "Would you like to rate " + game + "?", reward_line("+ "), [] {
+    invite("rate", rate_sm, "Rate " + game, "Would you like to rate " + game + "?", reward_line("+ "), [] {
         game_controller::Instance->rate();
-        if (!rate_sm.is_reward()) {
-            rate_sm.set_is_reward(true);
-            badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);
-        }
-        analytics_v3::log("rate", "end");
+        if (rate_sm.is_reward()) return;
+        rate_sm.set_is_reward(true);
+        badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);
     });
-    analytics_v3::log("rate", "begin");
 }
 
 void settings_GUI::fb() {
-    show_ask_popup({"like facebook page", "like", 0.03f}, "Like Quobble Game facebook page ",
-                   "Would you like to LIKE Velmora productions facebook page?", reward_line(), [] {
-                       game_controller::Instance->like();
-                       analytics_v3::log("fb", "end");
-                   });
-    analytics_v3::log("fb", "begin");
+    invite("fb", {"like facebook page", "like", 0.03f}, "Like Quobble Game facebook page ",
+           "Would you like to LIKE Velmora productions facebook page?", reward_line(),
+           bind(*game_controller::Instance, &game_controller::like));
 }
 
 void settings_GUI::youtube() {
-    show_ask_popup({"Subscribe youtube channel", "Subscribe", 0.03f},
-                   "Subscribe to Velmora productions Youtube channel",
-                   "Would you like to watch racing video?", reward_line(), [] {
-                       game_controller::Instance->youtube();
-                       analytics_v3::log("youtube", "end");
-                   });
-    analytics_v3::log("youtube", "begin");
+    invite("youtube", {"Subscribe youtube channel", "Subscribe", 0.03f},
+           "Subscribe to Velmora productions Youtube channel", "Would you like to watch racing video?",
+           reward_line(), bind(*game_controller::Instance, &game_controller::youtube));
+}
+
+void settings_GUI::invite(const char* log_name, const social_mark_v2& record, std::string_view title,
+                          std::string_view question, std::string_view reward_text, vask_event accept) {
+    show_ask_popup(record, title, question, reward_text, [log_name, action = std::move(accept)] {
+        action();
+        analytics_v3::log(log_name, "end");
+    });
+    analytics_v3::log(log_name, "begin");
 }
 
 void settings_GUI::show_ask_popup(const social_mark_v2& record, std::string_view title,

@@ -51,4 +51,7 @@ private:
 
     void show_music(bool is_on);
     void show_sound(bool is_on);
+    /// `show_ask_popup`, with a line in the development log as it asks and one once it is accepted.
+    void invite(const char* log_name, const social_mark_v2& record, std::string_view title,
+                std::string_view question, std::string_view reward_text, vask_event accept);
 };

@@ -18,8 +18,9 @@ std::string receiver_name;
 std::function<void()> message(std::string text) {
     return [text = std::move(text)] {
         const Object* object = Scenes::find_by_name(receiver_name);
-        if (auto* receiver = object ? object->get<Receiver>() : nullptr)
+        if (auto* receiver = object ? object->get<Receiver>() : nullptr) {
             receiver->onAppLovinEventReceived(text);
+        }
     };
 }
 
