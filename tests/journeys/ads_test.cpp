@@ -87,6 +87,16 @@ TEST_F(WithAds, TheBannerKeepsToTheMapPageAndCoversNoControl) {
     EXPECT_FALSE(game.is_visible("banner_ad"));
 }
 
+TEST(BeforeConsent, TheGameAsksNoServerEvenWithAdsOn) {
+    const LoopbackServer server;
+    TestGame game({.settings_json = ads_on(server)});
+    game.wait(1);
+    EXPECT_EQ(server.paths(), Texts{});
+    EXPECT_EQ(count_holding(game.events(Journal::Topic::log), "Flurry"), 0);
+    game.tap("Close");
+    EXPECT_TRUE(game.wait_until([&server] { return !server.paths().empty(); }));
+}
+
 TEST(AsShipped, TheGameAsksNoServerAndOffersNoAd) {
     const LoopbackServer server;
     HomeGame game({.settings_json = fmt::format(R"({{"AdManager": {{"serverURL": "{}"}}}})", server.url())});

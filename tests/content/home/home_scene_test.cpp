@@ -3,11 +3,14 @@
 #include "engine/render/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "l10n/string_localized.h"
 #include "support/home.h"
 
 namespace {
 
 using HomeScene = HomeTest;
+
+constexpr std::pair<int, int> screen_sizes[] = {{1024, 768}, {1600, 900}, {2400, 1080}};
 
 /// Cards slide off the screen, so only their own texts' fit is theirs to get right.
 void expect_tidy_screen() {
@@ -28,7 +31,7 @@ void expect_tidy_screen() {
     }
     for (const Object* a : buttons) {
         for (const Object* b : buttons) {
-            if (a >= b) continue;
+            if (a >= b || a->parent() == b || b->parent() == a) continue;
             EXPECT_FALSE(a->bounds().overlaps(b->bounds())) << a->path() << " and " << b->path();
         }
     }
@@ -39,7 +42,7 @@ TEST_F(HomeScene, HoldsTheLargestFiguresOnEveryShapeOfScreen) {
     game.set("PlayerLevel", 100);
     game.set("Engine0", 19);
     game.go_home();
-    for (auto [width, height] : {std::pair{1024, 768}, {1600, 900}, {2400, 1080}}) {
+    for (auto [width, height] : screen_sizes) {
         game.resize(width, height);
         game.go_home();
         for (const char* button : {"map_1", "Close", "item_garage", "following_btn", "unlock_btn", "Close",
@@ -47,6 +50,26 @@ TEST_F(HomeScene, HoldsTheLargestFiguresOnEveryShapeOfScreen) {
             SCOPED_TRACE(fmt::format("{} wide, after {}", width, button));
             game.choose(button);
             expect_tidy_screen();
+        }
+    }
+}
+
+TEST_F(HomeScene, ItsPopupsFitEveryShapeOfScreenInRussianAndJapanese) {
+    game.set("BoughtLevel1", 1);
+    for (const char* language : {"Russian", "Japanese"}) {
+        game.set("SETTING_LANGUAGE", language);
+        string_localized::LANGUAGE_INIT();
+        for (auto [width, height] : screen_sizes) {
+            game.resize(width, height);
+            game.set("ShownGratsLevel1", 0);
+            game.go_home();
+            for (const char* button : {"map_1", "close_btn", "rewardScreenButton", "Close", "item_level",
+                                       "SettingPanel", "youtube", "close", "help", "tutorial_event",
+                                       "show_step_2", "show_step_3", "close_btn", "close"}) {
+                SCOPED_TRACE(fmt::format("{}, {} wide, after {}", language, width, button));
+                game.choose(button);
+                expect_tidy_screen();
+            }
         }
     }
 }

@@ -75,7 +75,6 @@ TEST_F(Home, ReportsTheLevelsReachedSoFarOnce) {
         game.go_home();
         Texts events = game.analytics();
         std::erase_if(events, [](const std::string& event) { return !event.starts_with("XP_level"); });
-        events.erase(std::unique(events.begin(), events.end()), events.end());
         return events;
     };
     game.set("PlayerLevel", 3);
@@ -128,6 +127,17 @@ TEST_F(Home, TheBackKeyClosesAPopupAndDestroysAnyOtherOverlay) {
     game.frame();
     EXPECT_FALSE(popup->is_active());
     EXPECT_FALSE(overlay);
+}
+
+TEST_F(Home, ACloseButtonDestroysItsPopupAndDoesNothingElse) {
+    game.go_home();
+    const Ref<Object> popup = game.find("HomeScreen")->add_child("popup");
+    Object& cross = popup->add_child("cross");
+    cross.add<Button>().on_click.add([] { ADD_FAILURE() << "an earlier listener ran"; });
+    cross.add<close_btn>();
+    game.frame();
+    game.tap("cross");
+    EXPECT_FALSE(popup);
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ TEST_F(Sharing, AShareCutShortByClosingThePopupCallsBackAndFreesTheButton) {
     share(camera);
     game.stroke("Escape");
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(count_holding(game.events(Journal::Topic::log), "Sharing failed"), 1);
 
     open(false);
     game.tap("share_btn");
