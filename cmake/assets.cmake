@@ -1,5 +1,5 @@
 # Lays out assets/ beside the executables. Data and sound are linked, so an edit needs no rebuild. Each SVG
-# is rendered at four scales, and the engine picks the one that suits the picture's size on screen.
+# is rendered at several scales, and the engine picks the one that suits the picture's size on screen.
 
 set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
 set(built_assets ${PROJECT_BINARY_DIR}/assets)
@@ -23,18 +23,15 @@ install(FILES ${FALLBACK_FONT} DESTINATION ${installed_assets}/fonts RENAME fall
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${asset_sources} ${asset_sources}/art/*.svg)
+set(scales 50,80,100,150,200)  # Percent, as in Picture::scales.
 set(pictures)
 foreach(drawing IN LISTS drawings)
     string(REGEX REPLACE "\\.svg$" "" stem ${built_assets}/${drawing})
-    set(outputs)
-    set(commands)
-    foreach(scale 0.5 1 1.5 2)
-        list(APPEND outputs ${stem}@${scale}x.png)
-        list(APPEND commands COMMAND ${RSVG_CONVERT} --zoom ${scale} --output ${stem}@${scale}x.png
-                                     ${asset_sources}/${drawing})
-    endforeach()
-    add_custom_command(OUTPUT ${outputs} ${commands} DEPENDS ${asset_sources}/${drawing}
-                       COMMENT "Rendering ${drawing}" VERBATIM)
+    string(REGEX REPLACE "([0-9]+),?" "${stem}@\\1.png;" outputs ${scales})
+    add_custom_command(OUTPUT ${outputs} DEPENDS ${asset_sources}/${drawing} COMMENT "Rendering ${drawing}"
+                       COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${RSVG_CONVERT} -DSTEM=${stem} -DSCALES=${scales}
+                               -DDRAWING=${asset_sources}/${drawing} -P ${CMAKE_CURRENT_LIST_DIR}/render_drawing.cmake
+                       VERBATIM)
     list(APPEND pictures ${outputs})
 endforeach()
 add_custom_target(art ALL DEPENDS ${pictures})

@@ -27,14 +27,15 @@ void add_camera(Object& scene) {
     camera.add<SmoothFollow2D>();
 }
 
-void add_backdrop(Object& scene, const MapLook& look) {
+void add_backdrop(Object& scene, const MapLook& look, TerrainRenderer& ground) {
     auto& backdrop = scene.add_child("Backdrop").add<Backdrop>();
     backdrop.order = draw_order::backdrop;
     backdrop.sky = look.sky;
     backdrop.layers = look.layers;
+    backdrop.ground = ground;
 }
 
-void add_terrain(Object& scene, const MapDesign& design, const Track& track) {
+TerrainRenderer& add_terrain(Object& scene, const MapDesign& design, const Track& track) {
     Object& terrain = scene.add_child("Terrain");
     terrain.set_tag("Ground");
 
@@ -52,6 +53,7 @@ void add_terrain(Object& scene, const MapDesign& design, const Track& track) {
         renderer.bare_spans.push_back({gorge.near_edge.x, gorge.far_edge.x});
         build_bridge(scene.add_child("Bridge"), gorge, design.track.friction);
     }
+    return renderer;
 }
 
 /// A picture standing on the track, its foot sunk far enough to hide that the ground is not level.
@@ -99,8 +101,7 @@ void build_level(Object& scene, const MapEntry& map) {
     add_child_at(scene, "StartPosition", track.point_at(0));
     add_run_controller(scene, design.track, track);
 
-    add_backdrop(scene, design.look);
-    add_terrain(scene, design, track);
+    add_backdrop(scene, design.look, add_terrain(scene, design, track));
     add_wall(scene, track);
     add_marker(scene, "start_sign", track, start_sign_x);
 

@@ -152,10 +152,3 @@ void TerrainCollider::build_shape(const Transform& /*to_body*/) {
                       vertices.back() - b2Vec2{1, 0});
     add_fixture(chain);
 }
-
-float height_at(const std::vector<Vec2>& points, float x) {
-    const auto right = std::upper_bound(points.begin() + 1, points.end() - 1, x,
-                                        [](float value, Vec2 point) { return value < point.x; });
-    const Vec2 left = *(right - 1);
-    return blend(left.y, right->y, (x - left.x) / (right->x - left.x));
-}

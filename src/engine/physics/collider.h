@@ -105,6 +105,3 @@ private:
     void on_disable() override;
     void build_shape(const Transform& to_body) override;
 };
-
-/// The height at `x` of a line of points in increasing x; beyond its ends, the height of that end.
-float height_at(const std::vector<Vec2>& points, float x);

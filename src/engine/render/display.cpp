@@ -71,7 +71,7 @@ std::unique_ptr<Display>& Display::current() {
 }
 
 void Display::set_icon(const std::string& sprite_name) {
-    Bitmap icon = Picture{Sprite::load(sprite_name).name(), {}}.read(0.5f);
+    Bitmap icon = Picture{Sprite::load(sprite_name).name()}.read(0.5f);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               4 * icon.width, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_.get(), surface);

@@ -50,59 +50,30 @@ Face& face_for(char32_t character) {
     return fallback;
 }
 
-/// A glyph's coverage, from 0 to 1 and 0 outside.
-struct Coverage {
-    const SDL_Surface& surface;
+std::uint8_t pixel(const SDL_Surface& surface, int x, int y) {
+    return static_cast<const std::uint8_t*>(surface.pixels)[y * surface.pitch + x];
+}
 
-    float operator()(int x, int y) const {
-        if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return 0;
-        return static_cast<float>(static_cast<const std::uint8_t*>(surface.pixels)[y * surface.pitch + x]) /
-               255;
-    }
-
-    SDL_Rect inked_area() const {
-        int left = surface.w, top = surface.h, right = 0, bottom = 0;
-        for (int y = 0; y < surface.h; ++y) {
-            for (int x = 0; x < surface.w; ++x) {
-                if ((*this)(x, y) == 0) continue;
-                left = std::min(left, x), right = std::max(right, x + 1);
-                top = std::min(top, y), bottom = y + 1;
-            }
-        }
-        return {left, top, right - left, bottom - top};
-    }
-
-    bool is_edge(int x, int y) const {
-        const Coverage& at = *this;
-        return at(x, y) > 0 && std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) < 0.5f;
-    }
-};
-
-/// Copies `area` and stamps a disc on each pixel of the shape's edge. A pixel's coverage tells how far
-/// into it the edge lies, which keeps the grown edge smooth.
-Bitmap grow(const Coverage& coverage, const SDL_Rect& area, float stroke) {
-    const int reach = static_cast<int>(std::ceil(stroke)), side = 2 * reach + 1;
-    std::vector<float> disc;
-    for (int i = 0; i < side * side; ++i) {
-        const int x = i % side - reach, y = i / side - reach;
-        disc.push_back(stroke - static_cast<float>(std::hypot(x, y)));
-    }
-    std::vector<float> alpha(static_cast<std::size_t>(area.w) * area.h);
-    for (int y = reach; y < area.h - reach; ++y) {
-        for (int x = reach; x < area.w - reach; ++x) {
-            const float own = coverage(area.x + x, area.y + y);
-            alpha[y * area.w + x] = std::max(alpha[y * area.w + x], own > 0.5f && reach > 1 ? 1 : own);
-            if (reach == 0 || !coverage.is_edge(area.x + x, area.y + y)) continue;
-            for (int row = 0; row < side; ++row) {
-                float* target = &alpha[(y - reach + row) * area.w + x - reach];
-                for (int i = 0; i < side; ++i) target[i] = std::max(target[i], disc[row * side + i] + own);
-            }
+SDL_Rect inked_area(const SDL_Surface& surface) {
+    int left = surface.w, top = surface.h, right = 0, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (pixel(surface, x, y) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = y + 1;
         }
     }
-    Bitmap bitmap{area.w, area.h, std::vector<std::uint8_t>(4 * alpha.size(), 255)};
-    for (std::size_t i = 0; i < alpha.size(); ++i)
-        bitmap.pixels[4 * i + 3] = static_cast<std::uint8_t>(255 * clamp01(alpha[i]));
-    return bitmap;
+    return {left, top, right - left, bottom - top};
+}
+
+/// For each pixel of a square around a point, how far inside a disc of that radius it lies.
+std::vector<float> disc_of(float radius, int reach) {
+    std::vector<float> depths;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x)
+            depths.push_back(radius - std::sqrt(static_cast<float>(x * x + y * y)));
+    }
+    return depths;
 }
 
 }  // namespace
@@ -121,25 +92,59 @@ float advance(char32_t character, char32_t next) {
     return entry->second = static_cast<float>(pixels) / reference_size + 2 * face.extra_weight();
 }
 
-Glyph rasterise(char32_t character, int pixels, float stroke) {
+Glyph rasterise(char32_t character, int pixels) {
     Face& face = face_for(character);
     TTF_Font* font = face.at_size(pixels);
     // Shaded on black, the 8-bit pixels are the coverage itself.
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
-    if (!surface) return {};
-    const Coverage coverage{*surface};
-    const SDL_Rect ink = coverage.inked_area();
+    const SDL_Rect ink = surface ? inked_area(*surface) : SDL_Rect{};
     if (ink.w <= 0) return {};
 
     // The surface starts at the pen and the ascent, unless the glyph sticks out beyond them.
     int min_x = 0, max_y = 0;
     TTF_GlyphMetrics32(font, character, &min_x, nullptr, nullptr, &max_y, nullptr);
-    stroke += face.extra_weight() * static_cast<float>(pixels);
-    const int margin = static_cast<int>(std::ceil(stroke)) + 1;
-    const SDL_Rect area{ink.x - margin, ink.y - margin, ink.w + 2 * margin, ink.h + 2 * margin};
-    return {grow(coverage, area, stroke), area.x + std::min(min_x, 0),
-            std::max(TTF_FontAscent(font), max_y) - area.y};
+    Glyph glyph{ink.w, ink.h, ink.x + std::min(min_x, 0), std::max(TTF_FontAscent(font), max_y) - ink.y};
+    glyph.extra_stroke = face.extra_weight() * static_cast<float>(pixels);
+    for (int y = ink.y; y < ink.y + ink.h; ++y) {
+        for (int x = ink.x; x < ink.x + ink.w; ++x) glyph.coverage.push_back(pixel(*surface, x, y));
+    }
+    return glyph;
+}
+
+int Glyph::margin(float stroke) const { return static_cast<int>(std::ceil(stroke + extra_stroke)) + 1; }
+
+// Stamps a disc on each pixel of the shape's edge. A pixel's coverage tells how far into it the edge lies,
+// which keeps the grown edge smooth.
+Bitmap Glyph::grown(float stroke) const {
+    const auto at = [this](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height
+                   ? 0
+                   : static_cast<float>(coverage[y * width + x]) / 255;
+    };
+    const int border = margin(stroke), reach = border - 1, side = 2 * reach + 1;
+    const std::vector<float> disc = disc_of(stroke + extra_stroke, reach);
+    Bitmap bitmap{width + 2 * border, height + 2 * border, {}};
+    std::vector<float> alpha(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float own = at(x, y);
+            if (own == 0) continue;
+            float* center = &alpha[(y + border) * bitmap.width + x + border];
+            *center = std::max(*center, own > 0.5f && reach > 1 ? 1 : own);
+            if (std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) >= 0.5f) continue;
+            for (int row = 0; row < side; ++row) {
+                float* target = center + (row - reach) * bitmap.width - reach;
+                for (int i = 0; i < side; ++i) target[i] = std::max(target[i], disc[row * side + i] + own);
+            }
+        }
+    }
+    bitmap.pixels.assign(4 * alpha.size(), 255);
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        bitmap.pixels[4 * i + 3] = static_cast<std::uint8_t>(255 * clamp01(alpha[i]));
+    }
+    return bitmap;
 }
 
 }  // namespace Fonts

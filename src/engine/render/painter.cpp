@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/render/fonts.h"
 #include "engine/render/screen.h"
 
 struct Painter::Vertex : SDL_Vertex {};
@@ -32,7 +31,15 @@ Region Painter::region(Sprite sprite, float scale) {
     if (level + 1 < scales.size() && loaded[level + 1].texture && scales[level + 1] <= 2 * scale) {
         return loaded[level + 1];
     }
-    return loaded[level] = store_.add(sprite.picture_->read(scales[level]));
+    Picture* picture = sprite.picture_;
+    // Only one scale at a time may write the silhouette, since they are read side by side.
+    const bool is_first = std::ranges::none_of(loaded, &Region::texture);
+    const Picture::Header header = picture->read_header(scales[level]);
+    return loaded[level] = store_.reserve(header, [picture, level, traces = is_first && !header.is_opaque] {
+        Bitmap bitmap = picture->read(Picture::scales[level]);
+        if (traces) picture->silhouette = Silhouette(bitmap);
+        return bitmap;
+    });
 }
 
 const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float stroke) {
@@ -43,11 +50,18 @@ const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float strok
     const auto [entry, is_new] = glyphs_.try_emplace(key);
     if (!is_new) return entry->second;
 
-    Fonts::Glyph shape = Fonts::rasterise(character, pixels, static_cast<float>(steps) / stroke_steps);
-    if (shape.bitmap.pixels.empty()) return entry->second;
-    const Vec2 corner{static_cast<float>(shape.left), static_cast<float>(shape.top - shape.bitmap.height)};
-    const Vec2 size{static_cast<float>(shape.bitmap.width), static_cast<float>(shape.bitmap.height)};
-    return entry->second = {store_.add(std::move(shape.bitmap)), {corner, corner + size}};
+    auto& shape = shapes_[key & ~std::uint64_t{0xFFFF}];
+    if (!shape) shape = Fonts::rasterise(character, pixels);
+    if (shape->coverage.empty()) return entry->second;
+
+    stroke = static_cast<float>(steps) / stroke_steps;
+    const int margin = shape->margin(stroke);
+    const Picture::Header header{shape->width + 2 * margin, shape->height + 2 * margin};
+    const Vec2 size{static_cast<float>(header.width), static_cast<float>(header.height)};
+    const Vec2 corner{static_cast<float>(shape->left - margin),
+                      static_cast<float>(shape->top + margin) - size.y};
+    const Region region = store_.reserve(header, [&shape, stroke] { return shape->grown(stroke); });
+    return entry->second = {region, {corner, corner + size}};
 }
 
 void Painter::quad(const Region& region, const std::array<Corner, 4>& corners) {
@@ -84,6 +98,8 @@ void Painter::sprite(Sprite sprite, const Transform& to_screen, Color color) {
 }
 
 void Painter::submit() {
+    store_.fill();
+    shapes_.clear();
     for (auto quad = static_cast<int>(indices_.size() / 6); quad < static_cast<int>(vertices_.size() / 4);
          ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * quad + corner);
@@ -99,7 +115,7 @@ void Painter::submit() {
     batches_.clear();
 
     // Resizing the window leaves pages full of glyphs at sizes that nobody draws any more.
-    constexpr int spare_pages = 6;
+    constexpr int spare_pages = 3;
     if (page_budget_ == 0) page_budget_ = 2 * store_.page_count() + spare_pages;
     if (store_.page_count() > page_budget_) forget_textures();
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 
+#include "engine/render/fonts.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
 
@@ -60,8 +62,21 @@ private:
     TextureStore store_;
     std::unordered_map<const Picture*, std::array<Region, Picture::scales.size()>> pictures_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    /// This frame's new characters, each shared by its plain and its outlined glyph.
+    std::map<std::uint64_t, std::optional<Fonts::Glyph>> shapes_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     int page_budget_ = 0;
 };
+
+/// Calls `piece(from, to, tile_start)` for each part of the range that lies within one tile. The renderer
+/// cannot repeat a texture, so the mesh is cut wherever the picture starts again.
+template <class Piece>
+void for_each_tile(float from, float to, float tile, const Piece& piece) {
+    for (int index = static_cast<int>(std::floor(from / tile)); static_cast<float>(index) * tile < to;
+         ++index) {
+        const float start = static_cast<float>(index) * tile;
+        piece(std::max(from, start), std::min(to, static_cast<float>(index + 1) * tile), start);
+    }
+}

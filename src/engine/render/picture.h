@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/scene/geometry.h"
@@ -15,14 +16,45 @@ struct Region {
     bool is_opaque = true;
 };
 
+/// How a picture fills its rectangle, so that a large one need only be drawn where it shows. All values are
+/// fractions of the picture, from its lower left.
+class Silhouette {
+public:
+    struct Column {
+        float bottom = 0, top = 1;  ///< Everything outside is clear.
+        float solid = 0;            ///< Opaque from the lower edge up to here.
+
+        Column joined(const Column& other) const {
+            return {std::min(bottom, other.bottom), std::max(top, other.top), std::min(solid, other.solid)};
+        }
+    };
+
+    /// Of a picture that has not been read yet: it may show anywhere and hides nothing.
+    Silhouette() = default;
+    explicit Silhouette(const Bitmap& bitmap);
+
+    /// What holds all the way between two places along the width.
+    Column between(float left, float right) const;
+
+private:
+    std::vector<Column> columns_{1};
+};
+
 /// What a `Sprite` names. The build renders each drawing at all of `scales`.
 struct Picture {
-    static constexpr std::array<float, 4> scales{0.5f, 1, 1.5f, 2};
+    struct Header {
+        int width = 0, height = 0;
+        bool is_opaque = false;
+    };
+
+    static constexpr std::array<float, 5> scales{0.5f, 0.8f, 1, 1.5f, 2};
 
     std::string name;
     Vec2 size;
+    Silhouette silhouette;
 
     std::string file(float scale) const;
-    /// Throws a `DataError`.
+    // These two throw a `DataError`.
+    Header read_header(float scale) const;
     Bitmap read(float scale) const;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/geometry.h"
 
 struct Picture;
+class Silhouette;
 
 /// A picture from assets/art, named by its path there without the ending: "ui/icons/coin". Cheap to copy.
 /// Its pixels are read when it is first drawn, at the resolution that suits its size on screen.
@@ -24,6 +25,8 @@ public:
     const std::string& name() const;
     /// The width and height that its SVG declares.
     Vec2 size() const;
+    /// Known once it has been drawn. Not for an empty sprite.
+    const Silhouette& silhouette() const;
 
 private:
     friend class Painter;

@@ -1,19 +1,10 @@
 #include "engine/render/terrain_renderer.h"
 
+#include <limits>
+
 #include "engine/render/painter.h"
 
 namespace {
-
-/// Calls `piece(from, to, tile_start)` for each part of the range that lies within one tile. The renderer
-/// cannot repeat a texture, so the mesh is cut wherever the picture starts again.
-template <class Piece>
-void for_each_tile(float from, float to, float tile, const Piece& piece) {
-    for (int index = static_cast<int>(std::floor(from / tile)); static_cast<float>(index) * tile < to;
-         ++index) {
-        const float start = static_cast<float>(index) * tile;
-        piece(std::max(from, start), std::min(to, static_cast<float>(index + 1) * tile), start);
-    }
-}
 
 Color shade_at(float depth) {
     constexpr float darkest_at = 14;
@@ -22,7 +13,28 @@ Color shade_at(float depth) {
 
 }  // namespace
 
+void TerrainRenderer::drop_needless_points() {
+    // World units. The first is under half a pixel.
+    constexpr float tolerance = 0.008f, longest_segment = 4;
+    const auto can_join = [&](std::size_t first, std::size_t last) {
+        const Vec2 chord = points[last] - points[first];
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const Vec2 offset = points[i] - points[first];
+            const float distance = std::abs(chord.x * offset.y - chord.y * offset.x) / chord.length();
+            if (distance > tolerance || is_bare(i) != is_bare(first)) return false;
+        }
+        return chord.x <= longest_segment;
+    };
+    std::vector<Vec2> kept;
+    for (std::size_t first = 0, last = 0; first < points.size(); first = last) {
+        kept.push_back(points[first]);
+        for (last = first + 1; last + 1 < points.size() && can_join(first, last + 1);) ++last;
+    }
+    points = std::move(kept);
+}
+
 void TerrainRenderer::on_create() {
+    drop_needless_points();
     joints_.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         // A gorge's wall must not tilt the crust that ends at its rim.
@@ -48,16 +60,19 @@ bool TerrainRenderer::is_bare(std::size_t segment) const {
                        [x](Span span) { return x > span.from_x && x < span.to_x; });
 }
 
+float TerrainRenderer::lowest_between(float from_x, float to_x) const {
+    if (from_x < points.front().x || to_x > points.back().x) return -std::numeric_limits<float>::infinity();
+    float lowest = std::min(height_at(points, from_x), height_at(points, to_x));
+    for (std::size_t i = segment_at(points, from_x) + 1; points[i].x < to_x; ++i)
+        lowest = std::min(lowest, points[i].y);
+    return lowest;
+}
+
 void TerrainRenderer::draw(Painter& painter, const View& view) const {
     if (points.size() < 2) return;
-    const auto segment_at = [&](float x) {
-        const auto right = std::upper_bound(points.begin() + 1, points.end() - 1, x,
-                                            [](float value, Vec2 point) { return value < point.x; });
-        return static_cast<std::size_t>(right - points.begin()) - 1;
-    };
     const float overhang = crust.size().y / pixels_per_unit;
-    const std::size_t first = segment_at(view.bounds.min.x - overhang),
-                      last = segment_at(view.bounds.max.x + overhang);
+    const std::size_t first = segment_at(points, view.bounds.min.x - overhang),
+                      last = segment_at(points, view.bounds.max.x + overhang);
     for (std::size_t i = first; i <= last; ++i) draw_fill(painter, view, i);
     for (std::size_t i = first; i <= last; ++i) {
         if (is_bare(i)) draw_outline(painter, view, i);

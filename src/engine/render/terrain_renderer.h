@@ -18,12 +18,16 @@ public:
     std::vector<Span> bare_spans;  ///< Cliffs and gorges, which get a plain outline in place of the crust.
     Color outline = Color::rgb(0x242522);
 
+    /// The height up to which the fill covers everything between these two x.
+    float lowest_between(float from_x, float to_x) const;
+
 private:
     void on_create() override;
     void draw(Painter& painter, const View& view) const override;
     void draw_fill(Painter& painter, const View& view, std::size_t segment) const;
     void draw_crust(Painter& painter, const View& view, std::size_t segment) const;
     void draw_outline(Painter& painter, const View& view, std::size_t segment) const;
+    void drop_needless_points();
     bool is_bare(std::size_t segment) const;
 
     /// What is worked out once for each point.

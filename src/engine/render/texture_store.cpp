@@ -2,24 +2,19 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstring>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
-constexpr int page_side = 1024;
+constexpr int page_width = 2048, page_height = 1024;
 constexpr int max_shared_side = 600, max_shared_area = 120'000;
 
 std::uint8_t* pixel(Bitmap& bitmap, std::ptrdiff_t x, std::ptrdiff_t y) {
     return &bitmap.pixels[4 * (y * bitmap.width + x)];
-}
-
-bool is_opaque(const Bitmap& bitmap) {
-    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) {
-        if (bitmap.pixels[i] != 255) return false;
-    }
-    return true;
 }
 
 /// Clear pixels are black in the files, and filtering would blend that into a dark fringe.
@@ -50,45 +45,77 @@ Bitmap with_border(Bitmap& inner) {
     return outer;
 }
 
-void upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
-    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), 4 * bitmap.width);
+Vec2 share_of_page(int x, int y) {
+    return {static_cast<float>(x) / page_width, static_cast<float>(y) / page_height};
 }
-
-Vec2 share_of_page(int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / page_side; }
 
 }  // namespace
 
-Region TextureStore::add(Bitmap bitmap) {
-    const bool opaque = is_opaque(bitmap);
-    if (!opaque) bleed_colour_outwards(bitmap);
-    if (std::max(bitmap.width, bitmap.height) > max_shared_side ||
-        bitmap.width * bitmap.height > max_shared_area) {
-        SDL_Texture* texture = make_texture(bitmap.width, bitmap.height);
-        upload(texture, 0, 0, bitmap);
-        return {texture, {0, 0}, {1, 1}, opaque};
+Region TextureStore::reserve(const Picture::Header& header, std::function<Bitmap()> make_pixels) {
+    const auto [width, height, is_opaque] = header;
+    if (std::max(width, height) > max_shared_side || width * height > max_shared_area) {
+        orders_.push_back({header, std::move(make_pixels), make_texture(width, height)});
+        return {orders_.back().texture, {0, 0}, {1, 1}, is_opaque};
     }
-    const Bitmap padded = with_border(bitmap);
-    Shelf& shelf = shelf_for(padded.width, padded.height);
-    const int x = std::exchange(shelf.used_width, shelf.used_width + padded.width);
-    upload(shelf.page, x, shelf.y, padded);
-    return {shelf.page, share_of_page(x + 1, shelf.y + 1), share_of_page(bitmap.width, bitmap.height),
-            opaque};
+    Shelf& shelf = shelf_for(width + 2, height + 2);
+    const int x = std::exchange(shelf.used_width, shelf.used_width + width + 2);
+    orders_.push_back({header, std::move(make_pixels), shelf.page, x, shelf.y, true});
+    return {shelf.page, share_of_page(x + 1, shelf.y + 1), share_of_page(width, height), is_opaque};
+}
+
+Bitmap TextureStore::Order::prepare() const {
+    Bitmap bitmap = make_pixels();
+    if (bitmap.width != header.width || bitmap.height != header.height) {
+        throw std::runtime_error("A picture changed while it was being read");
+    }
+    if (!header.is_opaque) bleed_colour_outwards(bitmap);
+    if (is_on_page) return with_border(bitmap);
+    return bitmap;
+}
+
+void TextureStore::fill() {
+    if (orders_.empty()) return;
+    std::vector<Order> orders = std::exchange(orders_, {});
+    // The largest first, so that no core is left with one at the end.
+    const auto area = [](const Order& order) { return order.header.width * order.header.height; };
+    std::ranges::sort(orders, std::greater(), area);
+
+    std::vector<Bitmap> bitmaps(orders.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < orders.size(); i = next++) bitmaps[i] = orders[i].prepare();
+    };
+    constexpr int pixels_worth_a_thread = 20'000;
+    int pixels = 0;
+    for (const Order& order : orders) pixels += area(order);
+    const int threads =
+        std::min({pixels / pixels_worth_a_thread, static_cast<int>(orders.size()), SDL_GetCPUCount()});
+    std::vector<std::future<void>> workers;
+    for (int i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& worker : workers) worker.get();
+
+    // Last of all, since it waits for the renderer to finish the frame before.
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const Bitmap bitmap = std::move(bitmaps[i]);
+        const SDL_Rect place{orders[i].x, orders[i].y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(orders[i].texture, &place, bitmap.pixels.data(), 4 * bitmap.width);
+    }
 }
 
 TextureStore::Shelf& TextureStore::shelf_for(int width, int height) {
     for (Shelf& shelf : shelves_) {
         const bool suits = height <= shelf.height && 3 * height >= 2 * shelf.height - 16;
-        if (suits && shelf.used_width + width <= page_side) return shelf;
+        if (suits && shelf.used_width + width <= page_width) return shelf;
     }
     height = (height + 7) / 8 * 8;
     if (!shelves_.empty()) {
         const Shelf last = shelves_.back();
         const int y = last.y + last.height;
-        if (y + height <= page_side) return shelves_.emplace_back(Shelf{last.page, y, height});
+        if (y + height <= page_height) return shelves_.emplace_back(Shelf{last.page, y, height});
     }
     ++page_count_;
-    return shelves_.emplace_back(Shelf{make_texture(page_side, page_side), 0, height});
+    return shelves_.emplace_back(Shelf{make_texture(page_width, page_height), 0, height});
 }
 
 SDL_Texture* TextureStore::make_texture(int width, int height) {
@@ -101,6 +128,7 @@ SDL_Texture* TextureStore::make_texture(int width, int height) {
 }
 
 void TextureStore::clear() {
+    orders_.clear();
     shelves_.clear();
     textures_.clear();
     page_count_ = 0;

@@ -55,3 +55,15 @@ Vec2 smooth_damp(Vec2 from, Vec2 to, Vec2& velocity, float smooth_time, float se
     velocity = (velocity - push * rate) * decay;
     return to + (gap + push) * decay;
 }
+
+std::size_t segment_at(std::span<const Vec2> line, float x) {
+    const auto right = std::upper_bound(line.begin() + 1, line.end() - 1, x,
+                                        [](float value, Vec2 point) { return value < point.x; });
+    return static_cast<std::size_t>(right - line.begin()) - 1;
+}
+
+float height_at(std::span<const Vec2> line, float x) {
+    const std::size_t segment = segment_at(line, x);
+    const Vec2 left = line[segment], right = line[segment + 1];
+    return blend(left.y, right.y, (x - left.x) / (right.x - left.x));
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // x points right and y up, in the world and on the screen. Angles are degrees, anticlockwise.
@@ -108,3 +109,8 @@ int saturating_add(int a, int b);
 
 /// One frame of a critically damped approach. `velocity` carries its state between calls.
 Vec2 smooth_damp(Vec2 from, Vec2 to, Vec2& velocity, float smooth_time, float seconds);
+
+/// Of a line of at least two points in increasing x: the index of the point that starts the segment over `x`.
+std::size_t segment_at(std::span<const Vec2> line, float x);
+/// The height of such a line at `x`; beyond its ends, the height of that end.
+float height_at(std::span<const Vec2> line, float x);
