@@ -105,16 +105,18 @@ void TerrainRenderer::draw_fill(Painter& painter, const View& view, std::size_t 
             // The surface may enter and leave this row, and the outline bends where it does.
             const auto crossing = [&](float y) {
                 const float rise = top_right.y - top_left.y;
-                return rise == 0 ? left : blend(left, right, (y - top_left.y) / rise);
+                return rise == 0 ? left : std::lerp(left, right, clamp01((y - top_left.y) / rise));
             };
             const float at_low = crossing(low), at_high = crossing(high);
             const std::array<float, 4> cuts{left, std::min(at_low, at_high), std::max(at_low, at_high),
                                             right};
             for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
                 const float from = cuts[i], to = cuts[i + 1];
-                if (from == to || std::max(surface(from), surface(to)) == low) continue;
-                painter.quad(region, {corner(from, low), corner(to, low), corner(to, surface(to)),
-                                      corner(from, surface(from))});
+                const float middle = surface((from + to) / 2);
+                if (from >= to || middle == low) continue;
+                // Where the row is full, rounding must not leave a crack under the next one.
+                const auto upper = [&](float x) { return corner(x, middle == high ? high : surface(x)); };
+                painter.quad(region, {corner(from, low), corner(to, low), upper(to), upper(from)});
             }
         });
     });

@@ -6,11 +6,11 @@
 #include "engine/render/screen.h"
 #include "engine/render/terrain_renderer.h"
 #include "engine/scene/scenes.h"
-#include "playtest/playtest.h"
 #include "playtest/runs.h"
+#include "support/test_game.h"
 
 TEST(Backdrop, LeavesOutOnlyWhatCannotBeSeen) {
-    Playtest game({.width = 800, .height = 450});
+    TestGame game({.width = 800, .height = 450});
     for (int map = 0; map < std::ssize(catalog().maps); ++map) {
         begin_run(game, {.map = map, .start_x = 395});
         game.frame();
