@@ -14,6 +14,8 @@ TEST(Backdrop, LeavesOutOnlyWhatCannotBeSeen) {
     for (int map = 0; map < std::ssize(catalog().maps); ++map) {
         begin_run(game, {.map = map, .start_x = 395});
         game.frame();
+        // A rope may be drawn from a sharper picture the second time.
+        for (SpriteLink* rope : Scenes::root().find_all_below<SpriteLink>()) rope->set_enabled(false);
         // With no ground to go by, and before its pictures were ever read, it draws every layer whole.
         Backdrop& backdrop = *Ref(Scenes::find<Backdrop>());
         const Ref<TerrainRenderer> ground = std::exchange(backdrop.ground, nullptr);
