@@ -19,8 +19,6 @@ const std::string prelude = R"(
     }
 )";
 
-}  // namespace
-
 TEST(Launch, RefusesWithAMessageWhatItCannotPlay) {
     struct Case {
         std::string script, message;
@@ -76,3 +74,5 @@ TEST(PlaytestTool, AnswersEveryLineAndGoesOnAfterAFailure) {
         EXPECT_THAT(result.output, HasSubstr(part));
     }
 }
+
+}  // namespace

@@ -37,8 +37,6 @@ protected:
     AudioSource& source = Scenes::root().add_child("source").add<AudioSource>();
 };
 
-}  // namespace
-
 TEST_F(Sound, PitchAndScalesAboveOneAreHeard) {
     source.clip = AudioClip::load("engines/engine-electric");
     source.volume = 0.5f;
@@ -77,3 +75,5 @@ TEST_F(Sound, AStreamLoopsAndIsSilencedByMuteAndPause) {
     listen(0.2);
     EXPECT_FALSE(source.is_playing());
 }
+
+}  // namespace

@@ -41,8 +41,6 @@ Object& make_ball(const std::string& name, Vec2 position, Layer layer, bool is_t
     });
 }
 
-}  // namespace
-
 TEST(Physics, RaysSeeOnlyGroundAndBridgesAndHitFromInside) {
     EmptyStage game;
     make_slope();
@@ -141,3 +139,5 @@ TEST(Physics, JointsHoldUntilEitherBodyIsDestroyed) {
     game.wait(2);
     EXPECT_LT(std::max(hinged.position().y, roped.position().y), -10);
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ Routine count_waits(int* count, int times, Wait wait) {
     }
 }
 
-}  // namespace
-
 TEST(Scene, RunsHooksInPhasesAndInTheOrderOfAdding) {
     EmptyStage game(50);
     EmptyStage::make("root", [](Object& root) {
@@ -209,3 +207,5 @@ TEST(Time, APauseHoldsGameWaitsAndTweensButNotRealOnes) {
     EXPECT_NEAR(Time::now() - before, 0.1, 1e-9) << "a stall is cut short";
     EXPECT_EQ(game_waits, 1);
 }
+
+}  // namespace

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <climits>
-#include <csignal>
 
 #include "engine/storage/bzip2.h"
 #include "engine/storage/data_node.h"
 #include "engine/storage/save_file.h"
 #include "support/empty_stage.h"
+#include "support/full_disk.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -15,23 +14,6 @@ using testing::ThrowsMessage;
 namespace {
 
 Prefs::Values on_disk() { return SaveFile(Files::data_path("save.db"), SaveFile::Access::read_only).read(); }
-
-/// While it lives, no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
-
-}  // namespace
 
 TEST(Prefs, ReachTheDiskAtTheEndOfTheFrameAndKeepTheirTypes) {
     EmptyStage game;
@@ -111,3 +93,5 @@ TEST(DataNode, NamesTheFileAndTheFieldOfWhatIsWrong) {
     };
     for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<DataError>(HasSubstr(message)));
 }
+
+}  // namespace

@@ -33,8 +33,6 @@ std::array<int, 3> pixel(const Bitmap& screen, int x, int y) {
     return {one.pixels[0], one.pixels[1], one.pixels[2]};
 }
 
-}  // namespace
-
 TEST_F(Trial, TwoFingersDriveOverTheHillsUntilFocusIsLost) {
     game.press("rear");
     game.press("front");
@@ -155,3 +153,5 @@ TEST(Screen, ACaptureShowsWhatIsDrawnTheRightWayUpAndSurvivesPng) {
     EXPECT_EQ(pixel(screen, 333, 150), (std::array{255, 255, 255}));
     EXPECT_EQ(pixel(screen, 333, 170), (std::array{0, 0, 255}));
 }
+
+}  // namespace

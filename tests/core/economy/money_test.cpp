@@ -4,6 +4,8 @@
 #include "core/game_controller.h"
 #include "support/sandbox.h"
 
+namespace {
+
 using Money = MoneyHandler;
 
 TEST(Money, ExperienceClimbsLevelsAndSetsCoinsAside) {
@@ -53,8 +55,9 @@ TEST(Money, BalancesStopAtTheLargestInt) {
     game.set("PlayerLevel", 99);
     Money::AddMoney(Money::MoneyType::All, 5);
     Money::AddMoney(0, 0, INT_MAX);
-    for (const char* key : {"Coins", "Bars", "Experience", "UnclaimedCoins"})
+    for (const char* key : {"Coins", "Bars", "Experience", "UnclaimedCoins"}) {
         EXPECT_EQ(game.pref(key), INT_MAX);
+    }
     Money::ClaimLevelUpCoins();
     EXPECT_EQ(Money::Coins(), INT_MAX);
 
@@ -115,3 +118,5 @@ TEST(MoneyCounter, ARunCountsFromZeroAndCanMoveToOtherTexts) {
     EXPECT_EQ(hud.text(), "40");
     EXPECT_EQ(results.text(), "60");
 }
+
+}  // namespace

@@ -1,14 +1,13 @@
 #include "core/ghost/ghost_manager.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <limits>
 
 #include "core/ghost/little_endian.h"
 #include "engine/storage/bzip2.h"
+#include "support/full_disk.h"
+#include "support/shell.h"
 #include "support/test_game.h"
 
 namespace {
@@ -92,7 +91,7 @@ TEST(GhostStore, PadsToAPowerOfTwoInAStreamThatTheBzip2CommandOpens) {
         const Bytes file = Files::read(path);
         EXPECT_EQ(ByteReader(file).read_int(), std::ssize(payload));
         EXPECT_EQ(std::string(file.begin() + 4, file.begin() + 8), "BZh9");
-        ASSERT_EQ(std::system(("tail -c +5 '" + path + "' | bzip2 -d > '" + unpacked + "'").c_str()), 0);
+        ASSERT_EQ(run_shell("tail -c +5 '" + path + "' | bzip2 -d > '" + unpacked + "'").status, 0);
         EXPECT_EQ(Files::read(unpacked), payload);
     }
 }
@@ -136,16 +135,10 @@ TEST(GhostStore, ATinyFileOfEmptyFramesCannotFillTheMemory) {
 TEST(GhostStore, AFailedSaveIsLoggedAndLeavesTheOldRecord) {
     TestGame game;
     GhostManager::Save("run", two_frames("old"), true);
-
-    // As on a full disk, writing breaks off after a few bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit few_bytes{16, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &few_bytes);
-    GhostManager::Save("run", two_frames("new"), true);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const FullDisk after_a_few_bytes(16);
+        GhostManager::Save("run", two_frames("new"), true);
+    }
     EXPECT_EQ(game.errors().size(), 1u);
     EXPECT_EQ(GhostManager::Load("run"), two_frames("old"));
 }

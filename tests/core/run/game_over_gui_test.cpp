@@ -56,8 +56,9 @@ TEST(Results, TheChestComesAfterTwoSecondsOpensOnceAndOnlyThenShowsTheWayOut) {
     win_run(game);
     game.wait(1.9);
     EXPECT_TRUE(game.text("message_win_txt").ends_with("!"));
-    for (const char* shown : {"record_txt", "effect_2_stars", "BgWin"})
+    for (const char* shown : {"record_txt", "effect_2_stars", "BgWin"}) {
         EXPECT_TRUE(game.is_visible(shown)) << shown;
+    }
     for (const char* hidden :
          {"chest_group", "garage_button", "shareWork", "effect_3_stars", "BgFailed", "Gas"}) {
         EXPECT_FALSE(game.is_visible(hidden)) << hidden;
@@ -67,8 +68,9 @@ TEST(Results, TheChestComesAfterTwoSecondsOpensOnceAndOnlyThenShowsTheWayOut) {
     game.tap("chest_img_win");
     EXPECT_EQ(game.pref("Coins"), INT_MAX);
     EXPECT_TRUE(game.is_visible("garage_button"));
-    for (const char* hidden : {"chest_group", "home_btn", "replay_btn"})
+    for (const char* hidden : {"chest_group", "home_btn", "replay_btn"}) {
         EXPECT_FALSE(game.is_visible(hidden)) << hidden;
+    }
 }
 
 TEST(Results, ItsHiddenReplayButtonStartsTheSameMapAgain) {

@@ -12,8 +12,6 @@ protected:
     SoundManager& player = *SoundManager::Instance;
 };
 
-}  // namespace
-
 TEST_F(SoundPlayer, TheFirstHomeStartTurnsBothSwitchesOnAndMusicOutlivesScenes) {
     EXPECT_FALSE(player.is_music_on() || player.is_sound_on());
     player.LoadMusicAndSound();
@@ -75,3 +73,5 @@ TEST_F(SoundPlayer, TheEngineStartIsCutAfterTwoSeconds) {
     EXPECT_FALSE(player.car_start_2->is_playing());
     EXPECT_FALSE(player.object().get<stop_sound_scheduled>());
 }
+
+}  // namespace

@@ -10,8 +10,6 @@ constexpr const char* cheats = R"({"CheatController": {"_infiniteMoney": true, "
     "_unlockLevels": true, "_useFixedUpgrades": true, "_engineUpgrade": 25, "_wheelUpgrade": -3,
     "_controlUpgrade": 7}})";
 
-}  // namespace
-
 TEST(Cheats, DoNothingOutsideADevelopmentBuild) {
     Sandbox game({.settings_json = cheats});
     game.add_object().add<CheatController>();
@@ -60,3 +58,5 @@ TEST(DebugTools, FitsATriggerAroundTheActiveColliders) {
     EXPECT_EQ(box.size, (Vec2{5, 1}));
     EXPECT_EQ(box.offset, (Vec2{4, 1}));
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ protected:
     Sandbox game;
 };
 
-}  // namespace
-
 TEST_F(FlyIn, SplitsARewardIntoPiecesAndDropsTheRemainder) {
     struct Case {
         effect_earning::TYPE type;
@@ -166,3 +164,5 @@ TEST_F(FlyIn, TheTenthAmountTextLooksLikeTheFirst) {
     }
     EXPECT_EQ(looks.back(), looks.front());
 }
+
+}  // namespace

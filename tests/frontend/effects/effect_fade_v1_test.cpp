@@ -16,8 +16,6 @@ protected:
     Image& hidden = fill(root, "hidden", whole_parent, {});
 };
 
-}  // namespace
-
 TEST_F(Fade, TakesThirteenStepsOfGameTimeToHideATree) {
     auto& fader = effect_fade_v1::init(root);
     Time::set_scale(0);
@@ -68,3 +66,5 @@ TEST_F(Fade, CanEndByDestroyingItsObject) {
     effect_fade_v1::init(root).hide_fade_out_and_destroy();
     EXPECT_TRUE(game.wait_until([&] { return !watched; }, 1));
 }
+
+}  // namespace

@@ -25,8 +25,6 @@ protected:
     Object& subject = game.add_object();
 };
 
-}  // namespace
-
 TEST_F(SmallEffects, APulsePeaksOnceAndEndsAtFullSize) {
     effect_zoom_v1::pulse(subject, 1.2f, 0.1f);
     effect_zoom_v1::pulse(subject, 3, 0.1f);
@@ -107,3 +105,5 @@ TEST_F(SmallEffects, ATileSlidesAgainstItsTarget) {
         EXPECT_EQ(manager.IsInsideValidRange(tile), is_in_range);
     }
 }
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include "frontend/popup/share_gui.h"
 #include "support/sandbox.h"
 
+namespace {
+
 using loader = resources_controller_v1;
 
 TEST(ResourceLoader, KeepsOneCopyOfATemplateUntilItIsDestroyed) {
@@ -30,8 +32,9 @@ TEST(ResourceLoader, CachesOnlyTheSpritesAndSoundsThatExist) {
     Sandbox game;
     EXPECT_FALSE(loader::load_sprite("no/such"));
     EXPECT_FALSE(loader::load_sound("no/such"));
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(loader::load_sprite("ui/icons/coin") && loader::load_sound("click"));
+    }
     loader::unload_sprite("no/such");
     ASSERT_EQ(loader::Instance->list_sprites.size(), 1u);
     ASSERT_EQ(loader::Instance->list_sound.size(), 1u);
@@ -83,3 +86,5 @@ TEST(HostCanvas, SwallowsTapsUntilTheDelayHasPassed) {
     game.wait(0.2);
     EXPECT_TRUE(game.can_tap("key"));
 }
+
+}  // namespace

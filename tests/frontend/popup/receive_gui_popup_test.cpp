@@ -24,8 +24,6 @@ protected:
     int closed = 0;
 };
 
-}  // namespace
-
 TEST_F(Receipt, ShowsWhatWasGivenAndFliesItToTheCountersOnce) {
     game.set_sound(true);
     receive_GUI_popup::load("Welcome", 2, 1, 5000, 0, 0, false).onCloseAction = [this] {
@@ -87,3 +85,5 @@ TEST_F(Receipt, ACloseActionMayOpenTheNextReceipt) {
     game.tap("ok_btn");
     EXPECT_EQ(settled_counters()[1], "300");
 }
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include "engine/render/drawable.h"
 #include "support/sandbox.h"
 
+namespace {
+
 TEST(Helper, ShortensMoneyFromAMillionOn) {
     const std::pair<double, std::string> cases[] = {
         {0, "0"},          {-0.2, "0"},       {-3000, "-3000"},      {999'499, "999499"}, {999'500, "1M"},
@@ -76,3 +78,5 @@ TEST(Helper, ReplacesAnObjectByACopyOnTopThatLooksTheSame) {
     EXPECT_EQ(game.text("first"), "text");
     EXPECT_EQ(copy.get_all<Shadow>().size(), 2u);
 }
+
+}  // namespace

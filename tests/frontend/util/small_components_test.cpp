@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "support/sandbox.h"
 
+namespace {
+
 TEST(SmallComponents, CountsDownToMidnight) {
     Sandbox game;
     for (const auto& [now, left] :
@@ -88,3 +90,5 @@ TEST(SmallComponents, DoublesTheMassThatTheCollidersGive) {
     game.wait(0.1);
     EXPECT_NEAR(body.mass(), 2, 1e-3);
 }
+
+}  // namespace
