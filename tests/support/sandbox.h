@@ -42,7 +42,8 @@ private:
         Object& canvas = scene.add_child("Canvas");
         canvas.add<Canvas>();
         auto& money = canvas.add<shop_GUI>();
-        const auto add_counter = [&canvas](int index, std::string name, Ref<Object>& icon, Ref<Text>& text) {
+        const auto add_counter = [&canvas](int index, const std::string& name, Ref<Object>& icon,
+                                           Ref<Text>& text) {
             const Placement place = at(anchor::top, {spread(index, 3, 300), -50}, {260, 60});
             const Counter parts =
                 counter(canvas, name, place, theme::coin_icon, "icon_" + name, name + "_txt");

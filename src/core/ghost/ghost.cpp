@@ -73,7 +73,7 @@ void GhostRecorder::on_fixed_step() {
 }
 
 std::string GhostRecorder::SaveRecording(const std::optional<std::string>& fixId) const {
-    const std::string id = fixId ? *fixId : new_guid();
+    std::string id = fixId ? *fixId : new_guid();
     const GhostData data(Prefs::get_string("PlayerName"), GameManager::selected_level(),
                          vehicle_selector::selected_vehicle(), _recordTimestamp / 1000, _frames);
     GhostManager::Save(id, data, true);

@@ -1,5 +1,6 @@
 #include "core/ghost/ghost_manager.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -91,7 +92,7 @@ TEST(GhostStore, PadsToAPowerOfTwoInAStreamThatTheBzip2CommandOpens) {
         const Bytes file = Files::read(path);
         EXPECT_EQ(ByteReader(file).read_int(), std::ssize(payload));
         EXPECT_EQ(std::string(file.begin() + 4, file.begin() + 8), "BZh9");
-        ASSERT_EQ(run_shell("tail -c +5 '" + path + "' | bzip2 -d > '" + unpacked + "'").status, 0);
+        ASSERT_EQ(run_shell(fmt::format("tail -c +5 '{}' | bzip2 -d > '{}'", path, unpacked)).status, 0);
         EXPECT_EQ(Files::read(unpacked), payload);
     }
 }
