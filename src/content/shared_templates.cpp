@@ -74,7 +74,7 @@ void build_receipt(Object& root) {
     popup.exp_amount_txt = prize_amount(experience, "exp_amount_txt");
 
     Button& ok = button(panel, "ok_btn", at({0, -216}, theme::button_size), "OK", theme::go);
-    ok.keys = {Key::Escape};
+    ok.keys = {Key::Escape, Key::Return};
     popup.ok_btn = ok.object();
     popup.close_btn = close_button(panel, "close_btn").object();
 }

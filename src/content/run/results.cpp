@@ -76,6 +76,7 @@ void add_chest(Object& root, game_over_GUI& results) {
     results.chest_img_win = chest(group, "chest_img_win", "ui/pictures/chest_win");
     results.chest_img_failed = chest(group, "chest_img_failed", "ui/pictures/chest_failed");
     results.open_chest_btn = button(group, "open_chest_btn", main_button_place, "OPEN", theme::prime);
+    results.open_chest_btn->keys = {Key::Return};
 }
 
 void add_exits(Object& root, game_over_GUI& results) {
@@ -86,6 +87,7 @@ void add_exits(Object& root, game_over_GUI& results) {
 
     results.garage_button =
         button(exits, "garage_button", main_button_place, "ui/icons/next", "NEXT", theme::go);
+    results.garage_button->keys = {Key::Return};
     button(exits, "shareWork", at({0, -250}, {250, 88}), "ui/icons/share", "SHARE", theme::info,
            bind(results, &game_over_GUI::shareWork));
 

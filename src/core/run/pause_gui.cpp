@@ -10,10 +10,19 @@
 
 namespace {
 
+AudioSource* engine_sound() {
+    return CarController::Instance ? CarController::Instance->EngineSoundS.get() : nullptr;
+}
+
+/// Its pitch stands still with the clock, so it would drone on at whatever revs it had.
+void mute_engine(bool mute) {
+    if (AudioSource* engine = engine_sound()) engine->mute = mute;
+}
+
 void stop_engine_sound() {
-    const CarController* car = CarController::Instance.get();
-    if (!car || !car->EngineSoundS || !car->EngineSoundS->is_playing()) return;
-    car->EngineSoundS->stop();
+    AudioSource* engine = engine_sound();
+    if (!engine || !engine->is_playing()) return;
+    engine->stop();
     Log::info("STOP CAR SOUND");
 }
 
@@ -28,11 +37,15 @@ void pause_GUI::load() {
 void pause_GUI::Pausing() {
     load();
     Time::set_scale(0);
+    mute_engine(true);
     analytics_v3::log("pause");
 }
 
 /// Whoever closes the popup, the game must not be left standing.
-void pause_GUI::on_disable() { Time::set_scale(1); }
+void pause_GUI::on_disable() {
+    Time::set_scale(1);
+    mute_engine(false);
+}
 
 void pause_GUI::Resume(bool is_out_side) {
     if (is_out_side) {

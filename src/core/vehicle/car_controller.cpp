@@ -140,8 +140,6 @@ void CarController::CrashCar() {
     isDead = true;
     show_dust(false);
     for (WheelJoint* joint : object().get_all<WheelJoint>()) destroy(*joint);
-    // The struts would stretch after the loose wheels.
-    for (SpriteLink* strut : object().find_all_below<SpriteLink>()) strut->set_enabled(false);
 }
 
 void CarController::Freeze() {
