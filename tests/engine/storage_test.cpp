@@ -94,4 +94,11 @@ TEST(DataNode, NamesTheFileAndTheFieldOfWhatIsWrong) {
     for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<DataError>(HasSubstr(message)));
 }
 
+// A megabyte is what a server may send. Reading it once froze the game for a minute.
+TEST(DataNode, ReadsAMegabyteOfRecordsAndDoesNotTakeQuotedBracketsForNesting) {
+    std::string list = R"(["\")" + std::string(100, '[') + '"';
+    for (int i = 0; i < 340'000; ++i) list += ",{}";
+    EXPECT_EQ(DataNode::parse(list + "]", "answer").items().size(), 340'001U);
+}
+
 }  // namespace

@@ -18,7 +18,21 @@ struct DataNode::Document {
 
 namespace {
 
-constexpr int max_depth = 32;
+/// The library could tell through a callback, but then a list of records takes it quadratic time.
+bool is_nested_too_deeply(std::string_view text) {
+    constexpr int max_depth = 32;
+    int depth = 0;
+    bool is_quoted = false;
+    for (std::size_t i = 0; i < text.size() && depth <= max_depth; ++i) {
+        const char letter = text[i];
+        if (letter == '\\') ++i;
+        if (letter == '"') is_quoted = !is_quoted;
+        if (is_quoted) continue;
+        if (letter == '[' || letter == '{') ++depth;
+        if (letter == ']' || letter == '}') --depth;
+    }
+    return depth > max_depth;
+}
 
 const Json& json(const void* value) {
     static const Json absent;
@@ -72,14 +86,11 @@ DataNode DataNode::load_file(const std::string& path) {
 }
 
 DataNode DataNode::parse(std::string_view text, std::string origin) {
-    const auto limit_depth = [&](int depth, Json::parse_event_t /*event*/, const Json& /*parsed*/) {
-        if (depth > max_depth) throw DataError(origin + ": is nested too deeply");
-        return true;
-    };
+    if (is_nested_too_deeply(text)) throw DataError(origin + ": is nested too deeply");
     auto document = std::make_shared<Document>();
     // The library's own messages quote the text, which may hold secrets.
     try {
-        document->root = Json::parse(text, limit_depth);
+        document->root = Json::parse(text);
     } catch (const Json::parse_error& error) {
         const std::string_view before = text.substr(0, error.byte);
         const auto line = 1 + std::count(before.begin(), before.end(), '\n');
