@@ -1,8 +1,8 @@
 #include "support/ads.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/controls.h"
+#include "playtest/run_steps.h"
 #include "support/home.h"
-#include "support/run_steps.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "playtest/pilot.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

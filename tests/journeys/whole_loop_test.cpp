@@ -1,8 +1,6 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "playtest/parallel.h"
 #include "playtest/pilot.h"
 #include "support/home.h"
 
@@ -91,18 +89,11 @@ void earn_second_map_and_vehicle(Player& player) {
     player.expect_counters_to_catch_up();
 }
 
-/// Returns whether all went well.
-bool first_evening(const std::string& data_dir) {
-    try {
-        Player player(data_dir, "2026-01-01 19:00:00");
-        first_launch(player);
-        look_around(player);
-        earn_second_map_and_vehicle(player);
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
-    std::fflush(stdout);
-    return !testing::Test::HasFailure();
+void first_evening(const std::string& data_dir) {
+    Player player(data_dir, "2026-01-01 19:00:00");
+    first_launch(player);
+    look_around(player);
+    earn_second_map_and_vehicle(player);
 }
 
 void next_evening(const std::string& data_dir) {
@@ -130,20 +121,13 @@ void next_evening(const std::string& data_dir) {
 }
 
 TEST(WholeLoop, WorksByTapsAloneAndAgainAfterARestart) {
-    std::string data_dir = testing::TempDir() + "gritwheel-XXXXXX";
-    ASSERT_NE(mkdtemp(data_dir.data()), nullptr);
-
+    const ScratchDirectory data_dir;
     // The first evening gets a process of its own, so that only the save carries over to the second.
-    std::fflush(stdout);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) _exit(first_evening(data_dir) ? 0 : 1);
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the first evening";
-
-    if (status == 0) next_evening(data_dir);
-    std::filesystem::remove_all(data_dir);
+    ASSERT_TRUE(in_own_process([&] {
+        first_evening(data_dir.path());
+        if (HasFailure()) throw std::runtime_error("The first evening went wrong");
+    }));
+    next_evening(data_dir.path());
 }
 
 }  // namespace

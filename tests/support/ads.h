@@ -5,26 +5,11 @@
 #include "ad_management/ad_manager.h"
 #include "content/ads.h"
 #include "engine/scene/scenes.h"
-#include "support/loopback_server.h"
+#include "playtest/sample_ads.h"
 #include "support/test_game.h"
 
 using Velmora::AdManagement::AdManager;
 using Velmora::AdManagement::LoggingMode;
-
-/// A mediation answer with 30 s between interstitials. The two orders are the insides of JSON lists.
-inline std::string configuration(std::string_view interstitial, std::string_view rewarded) {
-    return fmt::format(R"({{"interstitial_timer": 30, "interstitial": [{}], "rewarded": [{}],
-        "applovin": {{"sdk_key": "hidden-sdk-key"}}, "chartboost": {{"app_signature": "hidden-signature"}},
-        "admob": {{"interstitial_ad_unit_id": "i", "rewarded_video_ad_unit_id": "r", "smart_banner": "b"}}}})",
-                       interstitial, rewarded);
-}
-
-/// Settings that switch ads on against that server.
-inline std::string ads_on(const LoopbackServer& server) {
-    return fmt::format(R"({{"AdManager": {{"adsEnabled": true, "logging": "Detailed", "serverURL": "{}",
-        "androidKey": "key", "androidSecret": "hidden secret", "admob": {{"androidAppID": "app"}}}}}})",
-                       server.url());
-}
 
 /// The ad services alone, in a scene "Ads" beside a scene "Bare", with a server of their own.
 class AdsTest : public testing::Test {

@@ -4,7 +4,8 @@
 
 #include "content/catalog.h"
 #include "engine/scene/scenes.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 /// The real game, for a player who has a first run behind them. Prepare the save, then `go_home`.
 class HomeGame : public TestGame {

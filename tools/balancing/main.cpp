@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "balancing/campaign.h"
-#include "balancing/parallel.h"
 #include "content/catalog.h"
 #include "core/progress/game_data.h"
 #include "engine/platform/log.h"
+#include "playtest/parallel.h"
 
 namespace {
 

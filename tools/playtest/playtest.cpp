@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "content/content.h"
@@ -19,12 +18,6 @@ namespace {
 
 [[noreturn]] void fail(const std::string& message) { throw std::runtime_error(message); }
 
-std::string make_scratch_directory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "gritwheel-XXXXXX";
-    if (!mkdtemp(pattern.data())) fail("cannot make a temporary directory");
-    return pattern;
-}
-
 bool is_meant_by(const Object& object, const std::string& name) {
     if (object.name() == name) return true;
     return name.ends_with("/" + object.name()) && ("/" + object.path()).ends_with("/" + name);
@@ -39,9 +32,8 @@ bool is_within(const Object* inner, const Object& outer) {
 
 }  // namespace
 
-Playtest::Playtest(PlaytestOptions options)
-    : options_(std::move(options)), owns_data_dir_(options_.data_dir.empty()) {
-    if (owns_data_dir_) options_.data_dir = make_scratch_directory();
+Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)) {
+    if (options_.data_dir.empty()) options_.data_dir = scratch_.emplace().path();
     if (!options_.settings_json.empty()) {
         options_.settings_file = options_.data_dir + "/settings.json";
         std::ofstream(options_.settings_file) << options_.settings_json;
@@ -56,12 +48,6 @@ Playtest::Playtest(PlaytestOptions options)
                                                      .headless = !options_.has_window,
                                                      .seed = options_.seed});
     options_.content ? options_.content() : load_content();
-}
-
-Playtest::~Playtest() {
-    engine_.reset();
-    std::error_code ignored;
-    if (owns_data_dir_) std::filesystem::remove_all(options_.data_dir, ignored);
 }
 
 void Playtest::frame() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/journal.h"
 #include "engine/scene/object.h"
 #include "engine/storage/prefs.h"
+#include "playtest/scratch_directory.h"
 
 struct PlaytestOptions {
     std::string data_dir;  ///< Empty for a fresh one that is removed afterwards.
@@ -34,7 +36,6 @@ struct PlaytestOptions {
 class Playtest {
 public:
     explicit Playtest(PlaytestOptions options = {});
-    ~Playtest();
 
     /// The first scene loads with the first frame, so a save can be prepared before it.
     void frame();
@@ -88,7 +89,7 @@ private:
     Vec2 reachable_point(const std::string& name) const;
 
     PlaytestOptions options_;
-    bool owns_data_dir_ = false;
+    std::optional<ScratchDirectory> scratch_;
     std::unique_ptr<Engine> engine_;
     std::map<std::string, Finger> fingers_;
     Input::PointerId next_finger_ = 1;

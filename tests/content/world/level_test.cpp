@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "playtest/pilot.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
 #include "support/test_game.h"
 
 namespace {

@@ -6,7 +6,8 @@
 
 #include "core/ghost/ghost_manager.h"
 #include "engine/scene/game_time.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/ui/text.h"
 #include "frontend/screens/home_manager.h"
+#include "playtest/run_steps.h"
 #include "support/ads.h"
 #include "support/home.h"
-#include "support/run_steps.h"
 
 namespace {
 

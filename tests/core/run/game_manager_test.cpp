@@ -9,7 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_time.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "core/run/game_play_controller.h"
 #include "engine/storage/files.h"
 #include "engine/ui/controls.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "engine/physics/physics.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "engine/scene/game_time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/game_time.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

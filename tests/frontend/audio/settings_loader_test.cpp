@@ -3,7 +3,8 @@
 #include <map>
 
 #include "core/progress/game_data.h"
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
+#include "support/test_game.h"
 
 namespace {
 

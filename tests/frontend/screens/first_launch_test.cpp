@@ -1,7 +1,7 @@
 #include "frontend/screens/first_launch.h"
 
+#include "playtest/run_steps.h"
 #include "support/home.h"
-#include "support/run_steps.h"
 
 namespace {
 

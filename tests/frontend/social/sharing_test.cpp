@@ -5,8 +5,8 @@
 #include "engine/storage/files.h"
 #include "frontend/social/share_screenshot.h"
 #include "frontend/social/social_share_gui.h"
+#include "playtest/run_steps.h"
 #include "support/home.h"
-#include "support/run_steps.h"
 
 namespace {
 

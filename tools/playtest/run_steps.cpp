@@ -1,4 +1,4 @@
-#include "support/run_steps.h"
+#include "playtest/run_steps.h"
 
 #include <stdexcept>
 

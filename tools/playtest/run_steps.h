@@ -2,9 +2,9 @@
 
 #include "core/run/game_manager.h"
 #include "core/vehicle/car_controller.h"
-#include "support/test_game.h"
+#include "playtest/playtest.h"
 
-// The steps of a run that many tests share. Each throws when the game does not get there.
+// The steps of a run that the tools and the tests share. Each throws when the game does not get there.
 
 /// Before the first frame: the save of a player who is past the consent, the tutorial and the welcome gift.
 void skip_first_launch(Playtest& game);
