@@ -18,10 +18,15 @@ std::string file_path;         ///< Empty while the store is memory only.
 std::optional<SaveFile> file;  ///< Empty after a failure, to be opened again.
 std::optional<double> failed_at;
 
+const Value* find_value(std::string_view key) {
+    if (on_read) on_read(key);
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
 template <class T>
 const T* find(std::string_view key) {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return std::get_if<T>(find_value(key));
 }
 
 void note_failure(const std::exception& error) {
@@ -44,7 +49,7 @@ void read_file() {
 
 }  // namespace
 
-bool has(std::string_view key) { return values.contains(key); }
+bool has(std::string_view key) { return find_value(key) != nullptr; }
 const Values& all() { return values; }
 
 int get_int(std::string_view key, int fallback) {

@@ -30,6 +30,8 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 const Values& all();
 void set(std::string_view key, Value value);
+/// Told of each key that is asked for. It is how the endurance tool learns which keys there are.
+inline void (*on_read)(std::string_view key) = nullptr;
 
 enum class Opened { normally, after_damage };
 

@@ -1,0 +1,112 @@
+#include <fmt/core.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "endurance/passes.h"
+#include "endurance/require.h"
+#include "endurance/watched_game.h"
+#include "engine/scene/random.h"
+#include "playtest/pilot.h"
+#include "playtest/run_steps.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+long heap_bytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+long resident_bytes() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+struct Gauge {
+    std::string_view name;
+    long value = 0;
+};
+
+using Census = std::array<Gauge, 5>;
+
+Census take_census(Playtest& game) {
+    return {{{"objects", Scenes::object_count()},
+             {"components", Scenes::component_count()},
+             {"textures", game.engine().texture_count()},
+             {"sound sources", game.engine().voice_count()},
+             {"heap bytes", heap_bytes()}}};
+}
+
+void print(int round, const Census& census) {
+    fmt::print("After round {}:", round);
+    for (const auto& [name, value] : census) fmt::print(" {} {},", value, name);
+    fmt::print(" {} MB resident\n", resident_bytes() >> 20);
+}
+
+/// Takes back the player's progress, which changes what the pages hold. So each round also brings a new
+/// record, a new ghost and a new XP level.
+void rewind(WatchedGame& game, int kind, std::uint64_t seed) {
+    preselect(kind, kind);
+    for (const char* key : {"Coins", "UnclaimedCoins", "PlayerLevel"}) game.set(key, 0);
+    game.set("Experience", 300);
+    game.set(fmt::format("BestDistance{}", kind), 0);
+    GameManager::set_level_stars(kind, 0);
+    GameManager::set_count_play_finish(0);
+    game.set_date("2026-01-01 12:00:00");
+    Random::seed(seed);
+}
+
+void play_round(WatchedGame& game, bool is_won) {
+    start_run(game);
+    Pilot(game).drive(10);
+    WatchedGame::draw();
+    const RunState run = current_run().value();
+    if (!run.ended) is_won ? win_run(game) : crash_at(game, run.position.x);
+    collect_chest(game);
+    WatchedGame::draw();
+    leave_results(game);
+    game.choose("collect_btn");
+    game.go_to_map_page();
+    game.wait(5);  // For the last coins to land and the last sounds to end.
+    WatchedGame::draw();
+}
+
+}  // namespace
+
+bool rounds_pass(std::uint64_t seed, int rounds, int variety) {
+    const int settled_round = 2 * variety;
+    require(rounds > settled_round && rounds % variety == 0,
+            "The rounds must be three or more whole turns of the variety");
+    WatchedGame game({.width = 640, .height = 360});
+    game.open_sound();
+    prepare_veteran(game, variety);
+    game.go_to_map_page();
+
+    Census settled, last;
+    for (int round = 1; round <= rounds; ++round) {
+        const int kind = round % variety;
+        rewind(game, kind, seed);
+        play_round(game, kind % 2 == 0);
+        last = take_census(game);
+        if (round == settled_round) settled = last;
+        if (round % settled_round == 0 || round == rounds) print(round, last);
+    }
+    bool is_sound = true;
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        const long growth = last[i].value - settled[i].value;
+        if (growth > 0)
+            fmt::print("FAILED: {} more {} than after round {}\n", growth, last[i].name, settled_round);
+        is_sound &= growth <= 0;
+    }
+    return is_sound;
+}
