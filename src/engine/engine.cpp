@@ -165,8 +165,11 @@ bool Engine::run_frame() {
     fit_screen_to(display);
     if (Scenes::active_name().empty()) change_scene();
     update(seconds);
-    display.draw();
-    display.present();
+    // A first scene that only passes on to the next is not worth loading pictures for.
+    if (Time::frame() > 1 || !is_scene_change_due()) {
+        display.draw();
+        display.present();
+    }
     finish_frame();
     state_->busy = Clock::now() - state_->last_frame;
     return true;

@@ -42,9 +42,8 @@ void print_table(int level) {
 }
 
 bool check_maps() {
-    std::vector<RunSetup> runs;
-    for (int map = 0; map < map_count(); ++map)
-        runs.push_back(to_last_flag(map, vehicle_count() - 1, top_level));
+    std::vector<RunSetup> runs(map_count());
+    for (int map = 0; map < map_count(); ++map) runs[map] = to_last_flag(map, vehicle_count() - 1, top_level);
     const std::vector<Outcome> piloted = in_parallel(runs, try_pilot);
     const std::vector<Outcome> gas_only = in_parallel(runs, try_gas_only);
     const std::vector<Hollows> hollows = in_parallel(runs, try_hollows);
@@ -115,7 +114,7 @@ bool check_campaigns(int count) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Measures the game's difficulty and prices. Exits with 1 when a goal is missed.");
     std::vector<std::string> parts{"table", "maps", "campaign"};
     std::vector<int> levels{0, top_level};
@@ -131,14 +130,12 @@ int main(int argc, char** argv) {
 
     const auto wants = [&](std::string_view part) { return std::ranges::count(parts, part) > 0; };
     Log::set_quiet(true);
-    try {
-        bool is_met = true;
-        if (wants("table")) std::ranges::for_each(levels, print_table);
-        if (wants("maps")) is_met &= check_maps();
-        if (wants("campaign")) is_met &= check_campaigns(campaigns);
-        return is_met ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 2;
-    }
+    bool is_met = true;
+    if (wants("table")) std::ranges::for_each(levels, print_table);
+    if (wants("maps")) is_met &= check_maps();
+    if (wants("campaign")) is_met &= check_campaigns(campaigns);
+    return is_met ? 0 : 1;
+} catch (const std::exception& error) {
+    Log::error(error.what());
+    return 2;
 }

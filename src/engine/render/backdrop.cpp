@@ -101,9 +101,9 @@ void Backdrop::draw(Painter& painter, const View& view) const {
     const float scale = view.pixels_per_unit / reference_pixels_per_unit;
     std::vector<PlacedLayer> front_to_back;
     front_to_back.reserve(layers.size());
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const Vec2 travel = view.bounds.center() * reference_pixels_per_unit;
-        cover = front_to_back.emplace_back(*layer, travel, scale, cover).cover_behind();
+    const Vec2 travel = view.bounds.center() * reference_pixels_per_unit;
+    for (std::size_t i = layers.size(); i-- > 0;) {
+        cover = front_to_back.emplace_back(layers[i], travel, scale, cover).cover_behind();
     }
 
     float high = Screen::size().y;
@@ -111,5 +111,5 @@ void Backdrop::draw(Painter& painter, const View& view) const {
     for (std::size_t i = 1; i < sky.size(); ++i, high -= step)
         fill_band(painter, cover, high - step, sky[i], high, sky[i - 1]);
     fill_band(painter, cover, 0, sky.back(), high, sky.back());
-    for (auto layer = front_to_back.rbegin(); layer != front_to_back.rend(); ++layer) layer->draw(painter);
+    for (std::size_t i = front_to_back.size(); i-- > 0;) front_to_back[i].draw(painter);
 }

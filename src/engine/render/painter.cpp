@@ -8,9 +8,7 @@ struct Painter::Vertex : SDL_Vertex {};
 
 namespace {
 
-Uint8 to_byte(float channel) {
-    return static_cast<Uint8>(clamp01(channel) * 255 + 0.5f);
-}  // NOLINT(bugprone-incorrect-roundings)
+Uint8 to_byte(float channel) { return static_cast<Uint8>(clamp01(channel) * 255.99f); }
 
 }  // namespace
 

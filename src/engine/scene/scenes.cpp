@@ -108,6 +108,8 @@ int component_count() {
 
 }  // namespace Scenes
 
+bool is_scene_change_due() { return next_scene && frames_until_load == 0; }
+
 bool change_scene_if_due() {
     if (!next_scene || frames_until_load-- > 0) return false;
     const Template& scene = *std::exchange(next_scene, nullptr);

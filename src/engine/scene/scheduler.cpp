@@ -63,22 +63,26 @@ void Scheduler::resume(Task& task) {
     task.resumed_in_frame = Time::frame();
 }
 
+template <class Visit>
+void Scheduler::for_each_task(const Visit& visit) {
+    const std::size_t count = tasks().size();
+    for (std::size_t i = 0; i < count; ++i) visit(*tasks()[i]);
+}
+
 void Scheduler::run_due() {
     const auto is_due = [](const Task& task) {
         if (is_timed(task.waits_for)) return task.due <= clock_of(task.waits_for) + tolerance;
         return task.waits_for == Wait::Kind::next_frame && task.resumed_in_frame < Time::frame();
     };
-    for (std::size_t i = 0, count = tasks().size(); i < count; ++i) {
-        Task& task = *tasks()[i];
+    for_each_task([&](Task& task) {
         while (is_due(task) && is_live(task)) resume(task);
-    }
+    });
 }
 
 void Scheduler::run_end_of_frame() {
-    for (std::size_t i = 0, count = tasks().size(); i < count; ++i) {
-        Task& task = *tasks()[i];
+    for_each_task([](Task& task) {
         if (task.waits_for == Wait::Kind::end_of_frame && is_live(task)) resume(task);
-    }
+    });
 }
 
 void Scheduler::drop_finished() {

@@ -19,6 +19,9 @@ private:
     struct Task;
 
     static std::vector<std::unique_ptr<Task>>& tasks();
+    /// Routines that are started meanwhile wait for the next pass.
+    template <class Visit>
+    static void for_each_task(const Visit& visit);
     static Task* find(const RoutineHandle& handle);
     static bool is_live(const Task& task);
     static void resume(Task& task);

@@ -42,6 +42,8 @@ private:
     static std::unique_ptr<Object> copy_tree(const Object& original);
 };
 
+/// Whether this frame will end with a scene load.
+bool is_scene_change_due();
 /// Loads the scene that was asked for, if one is due. True when it did.
 bool change_scene_if_due();
 /// Ends the scene and the kept objects, and forgets all scenes and templates.

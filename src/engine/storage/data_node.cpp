@@ -11,7 +11,7 @@
 
 using Json = nlohmann::json;
 
-struct DataNode::Document {
+struct DataNode::Document {  // NOLINT(bugprone-exception-escape): an empty JSON value cannot throw.
     Json root;
     std::string origin;
 };

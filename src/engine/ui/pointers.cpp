@@ -36,14 +36,13 @@ bool is_being_dragged(const Ref<Draggable>& control) {
 }
 
 Button* button_for(Key key) {
-    const std::vector<Object*> objects = visible_ui_objects();
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        Button* button = (*object)->get<Button>();
-        if (!button || std::find(button->keys.begin(), button->keys.end(), key) == button->keys.end())
-            continue;
-        if (hit_test((*object)->position()) == button) return button;
+    Button* topmost = nullptr;
+    for (const Object* object : visible_ui_objects()) {
+        Button* button = object->get<Button>();
+        if (!button || std::ranges::count(button->keys, key) == 0) continue;
+        if (hit_test(object->position()) == button) topmost = button;
     }
-    return nullptr;
+    return topmost;
 }
 
 }  // namespace
