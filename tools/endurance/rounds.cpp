@@ -17,14 +17,20 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-long heap_bytes() {
 #ifdef __SANITIZE_ADDRESS__
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+/// A popup's name gains a digit with its uses, and the fonts remember each new pair of digits.
+constexpr long heap_noise = 512;
+
+long heap_bytes() { return static_cast<long>(__sanitizer_get_current_allocated_bytes()); }
 #else
+/// The C library counts the freed blocks that it keeps at hand as in use.
+constexpr long heap_noise = 64 << 10;
+
+long heap_bytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long>(heap.uordblks + heap.hblkhd);
-#endif
 }
+#endif
 
 long resident_bytes() {
     long size = 0, resident = 0;
@@ -34,7 +40,7 @@ long resident_bytes() {
 
 struct Gauge {
     std::string_view name;
-    long value = 0;
+    long value = 0, noise = 0;
 };
 
 using Census = std::array<Gauge, 5>;
@@ -44,12 +50,12 @@ Census take_census(Playtest& game) {
              {"components", Scenes::component_count()},
              {"textures", game.engine().texture_count()},
              {"sound sources", game.engine().voice_count()},
-             {"heap bytes", heap_bytes()}}};
+             {"heap bytes", heap_bytes(), heap_noise}}};
 }
 
 void print(int round, const Census& census) {
     fmt::print("After round {}:", round);
-    for (const auto& [name, value] : census) fmt::print(" {} {},", value, name);
+    for (const Gauge& gauge : census) fmt::print(" {} {},", gauge.value, gauge.name);
     fmt::print(" {} MB resident\n", resident_bytes() >> 20);
 }
 
@@ -87,7 +93,10 @@ bool rounds_pass(std::uint64_t seed, int rounds, int variety) {
     const int settled_round = 2 * variety;
     require(rounds > settled_round && rounds % variety == 0,
             "The rounds must be three or more whole turns of the variety");
-    WatchedGame game({.width = 640, .height = 360});
+    fmt::print("{} rounds on {} maps and vehicles\n", rounds, variety);
+    // With one physics step a frame, a round plays just as its like did before. Otherwise some buffer would
+    // now and then meet a busier frame than ever, and grow.
+    WatchedGame game({.width = 640, .height = 360, .fps = 50});
     game.open_sound();
     prepare_veteran(game, variety);
     game.go_to_map_page();
@@ -104,9 +113,9 @@ bool rounds_pass(std::uint64_t seed, int rounds, int variety) {
     bool is_sound = true;
     for (std::size_t i = 0; i < last.size(); ++i) {
         const long growth = last[i].value - settled[i].value;
-        if (growth > 0)
-            fmt::print("FAILED: {} more {} than after round {}\n", growth, last[i].name, settled_round);
-        is_sound &= growth <= 0;
+        if (growth <= last[i].noise) continue;
+        fmt::print("FAILED: {} more {} than after round {}\n", growth, last[i].name, settled_round);
+        is_sound = false;
     }
     return is_sound;
 }

@@ -34,8 +34,8 @@ std::vector<std::string> reachable_buttons() {
 
 }  // namespace
 
-WatchedGame::WatchedGame(PlaytestOptions options) : Playtest(std::move(options)) {
-    run_frame = [this] { step(1.0 / 60); };
+WatchedGame::WatchedGame(const PlaytestOptions& options) : Playtest(options) {
+    run_frame = [this, seconds = 1.0 / options.fps] { step(seconds); };
 }
 
 void WatchedGame::step(double seconds) {

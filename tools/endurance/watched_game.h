@@ -7,9 +7,9 @@ class SoundDevice;
 /// The game under trial. It throws from any frame in which the game logs an error.
 class WatchedGame : public Playtest {
 public:
-    explicit WatchedGame(PlaytestOptions options);
+    explicit WatchedGame(const PlaytestOptions& options);
 
-    /// What `frame` calls, with a sixtieth of a second, until `run_frame` is replaced.
+    /// What `frame` calls, until `run_frame` is replaced.
     void step(double seconds);
     /// From now on the sound is really mixed, into memory.
     void open_sound();
