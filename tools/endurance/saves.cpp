@@ -112,6 +112,8 @@ void play_case(const SoundSave& save, const Case& damage) {
 
     // A day later, so that the daily reward is due.
     WatchedGame game({.data_dir = directory.path(), .date = "2026-01-02 18:00:00"});
+    // The tutorial would put the choice of map and vehicle right.
+    if (damage.keys.size() > 1) skip_first_launch(game);
     play_tour(game);
 }
 
