@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -126,6 +128,8 @@ struct Engine::State {
 };
 
 Engine::Engine(const EngineOptions& options) {
+    // Left to itself, malloc holds on to the megabytes that each decoded picture took for a moment.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     if (!options.headless) catch_stop_signals();
     Application::set_development(options.development);
     Settings::load(options.settings_file);

@@ -26,7 +26,9 @@ public:
 
     void play_in_real_time() {
         run_frame = [this] {
-            meter_.measure([this] { engine().run_frame(); });
+            meter_.measure([this] {
+                if (!engine().run_frame()) throw std::runtime_error("Stopped");
+            });
             longest_frame_ = std::max(longest_frame_, engine().busy_seconds() * 1000);
             busy_ += engine().busy_seconds() * 1000;
         };

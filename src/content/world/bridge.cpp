@@ -94,4 +94,5 @@ void build_bridge(Object& bridge, const Track::Gorge& gorge, float friction) {
         previous = &plank;
     }
     hinge_together(*previous, far_post, hinges.back());
+    for (Drawable* part : bridge.find_all_below<Drawable>()) part->reach = 2 * rail_height;
 }

@@ -67,8 +67,9 @@ void plant(Object& scenery, const Planting& planting, const Stand& stand) {
     object.set_scale(planting.scale);
     const int order =
         planting.size().y < small_height ? draw_order::small_scenery : draw_order::large_scenery;
-    add_sprite(object, planting.prop->sprite, order, bottom_center).pixels_per_unit =
-        MapLook::pixels_per_unit;
+    SpriteRenderer& picture = add_sprite(object, planting.prop->sprite, order, bottom_center);
+    picture.pixels_per_unit = MapLook::pixels_per_unit;
+    picture.reach = planting.size().length();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double longest_unstreamed_seconds = 2.5;
-constexpr int stream_buffer_count = 8, stream_buffer_frames = 2048;
+constexpr int stream_buffer_count = 3;  ///< Of a second each.
 constexpr float max_gain = 4;
 
 /// The sound systems that OpenAL tries each print their own complaints when there is no device.
@@ -97,7 +97,10 @@ SoundDevice::Channel::Channel(SoundDevice& device, Recording& recording) {
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(device.buffer_of(recording)));
         return;
     }
-    stream_.emplace(recording.file);
+    // The first piece is short, since a frame has to wait for it.
+    next_samples_ = std::async(std::launch::deferred, [&decoder = stream_.emplace(recording.file)] {
+        return decoder.read(decoder.rate / 4);
+    });
     stream_buffers_.resize(stream_buffer_count);
     alGenBuffers(stream_buffer_count, stream_buffers_.data());
     idle_buffers_ = stream_buffers_;
@@ -123,15 +126,20 @@ void SoundDevice::Channel::feed_stream(bool loop) {
     for (ALint played = source_value(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         alSourceUnqueueBuffers(source_, 1, &idle_buffers_.emplace_back());
     }
-    while (!idle_buffers_.empty()) {
-        std::vector<std::int16_t> samples = stream_->read(stream_buffer_frames);
-        if (samples.empty() && loop) {
-            stream_->rewind();
-            samples = stream_->read(stream_buffer_frames);
-        }
-        if (samples.empty()) return;
-        fill(idle_buffers_.back(), *stream_, samples);
-        alSourceQueueBuffers(source_, 1, &idle_buffers_.back());
-        idle_buffers_.pop_back();
-    }
+    // Waiting for the decoder is better only than running dry.
+    const bool is_dry = idle_buffers_.size() == stream_buffers_.size();
+    if (idle_buffers_.empty() || !next_samples_.valid()) return;
+    if (!is_dry && next_samples_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+
+    const std::vector<std::int16_t> samples = next_samples_.get();
+    if (samples.empty()) return;
+    fill(idle_buffers_.back(), *stream_, samples);
+    alSourceQueueBuffers(source_, 1, &idle_buffers_.back());
+    idle_buffers_.pop_back();
+    next_samples_ = std::async(std::launch::async, [&decoder = *stream_, loop] {
+        std::vector<std::int16_t> next = decoder.read(decoder.rate);
+        if (!next.empty() || !loop) return next;
+        decoder.rewind();
+        return decoder.read(decoder.rate);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 
@@ -30,6 +31,9 @@ public:
 
         unsigned source_ = 0;
         std::optional<Decoder> stream_;
+        /// Decoded on another thread, which has `stream_` to itself meanwhile. Not valid once the clip is
+        /// over.
+        std::future<std::vector<std::int16_t>> next_samples_;
         std::vector<unsigned> stream_buffers_, idle_buffers_;
         float gain_ = -1, pitch_ = -1;
         bool loop_ = false, is_running_ = false;

@@ -2,12 +2,12 @@
 
 #include "engine/physics/simulation.h"
 
-void StepSmoothing::on_enable() {
-    Simulation::instance().movers.push_back(this);
+void StepSmoothing::set_moving(bool is_moving) {
+    std::vector<StepSmoothing*>& movers = Simulation::instance().movers;
+    if (std::erase(movers, this) > 0 && object().is_active_in_hierarchy()) show(1);
+    if (is_moving) movers.push_back(this);
     forget_motion();
 }
-
-void StepSmoothing::on_disable() { std::erase(Simulation::instance().movers, this); }
 
 StepSmoothing::Pose StepSmoothing::stepped_pose() const { return {object().position(), object().angle()}; }
 
@@ -25,7 +25,6 @@ void StepSmoothing::show(float fraction) {
 }
 
 void Body::on_enable() {
-    StepSmoothing::on_enable();
     object().report_moves();
     b2BodyDef definition;
     definition.position = to_box2d(object().position());
@@ -74,6 +73,7 @@ void Body::apply_settings() {
     const bool turns = constraints_ == Constraints::None;
     if (type == body->GetType() && turns != body->IsFixedRotation()) return;
     body->SetType(type);
+    set_moving(moves);
     body->SetFixedRotation(!turns);
     apply_mass();
 }

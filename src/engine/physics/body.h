@@ -14,8 +14,10 @@ protected:
         friend bool operator==(const Pose&, const Pose&) = default;
     };
 
-    void on_enable() override;
-    void on_disable() override;
+    void on_enable() override { set_moving(true); }
+    void on_disable() override { set_moving(false); }
+    /// What cannot move costs nothing in a step.
+    void set_moving(bool is_moving);
     /// Where the step that just ran has left the object.
     virtual Pose stepped_pose() const;
     /// Jumps to the object's present pose.

@@ -17,6 +17,9 @@ class Drawable : public Component {
 public:
     /// Higher is nearer; equals are drawn in the order they were enabled. Set it before coming to life.
     int order = 0;
+    /// For something that stays put: how far to either side of its first position it ever draws. A track has
+    /// hundreds of those, and with this they cost nothing while out of view. Set it before coming to life.
+    std::optional<float> reach;
 
     /// Draws the active ones through the main camera.
     static void draw_all(Painter& painter);

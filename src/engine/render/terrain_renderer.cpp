@@ -6,6 +6,9 @@
 
 namespace {
 
+// World units by which a line may stray: under half a pixel, and well within the crust.
+constexpr float unseen_error = 0.01f, fill_error = 0.16f;
+
 Color shade_at(float depth) {
     constexpr float darkest_at = 14;
     return blend(Color{}, Color{0.66f, 0.63f, 0.66f}, depth / darkest_at);
@@ -13,79 +16,96 @@ Color shade_at(float depth) {
 
 }  // namespace
 
-void TerrainRenderer::drop_needless_points() {
-    // World units. The first is under half a pixel.
-    constexpr float tolerance = 0.008f, longest_segment = 4;
+void TerrainRenderer::on_create() {
+    lay_fill();
+    lay_crust();
+}
+
+std::vector<Vec2> TerrainRenderer::simplified(float tolerance) const {
+    constexpr float longest_segment = 4;
     const auto can_join = [&](std::size_t first, std::size_t last) {
-        const Vec2 chord = points[last] - points[first];
+        const std::array<Vec2, 2> chord{points[first], points[last]};
         for (std::size_t i = first + 1; i < last; ++i) {
-            const Vec2 offset = points[i] - points[first];
-            const float distance = std::abs(chord.x * offset.y - chord.y * offset.x) / chord.length();
-            if (distance > tolerance || is_bare(i) != is_bare(first)) return false;
+            if (is_segment_bare(i) != is_segment_bare(first)) return false;
+            const float error = std::abs(height_at(chord, points[i].x) - points[i].y);
+            if (error > (is_segment_bare(i) ? unseen_error : tolerance)) return false;
         }
-        return chord.x <= longest_segment;
+        return chord[1].x - chord[0].x <= longest_segment;
     };
     std::vector<Vec2> kept;
     for (std::size_t first = 0, last = 0; first < points.size(); first = last) {
         kept.push_back(points[first]);
         for (last = first + 1; last + 1 < points.size() && can_join(first, last + 1);) ++last;
     }
-    points = std::move(kept);
+    return kept;
 }
 
-void TerrainRenderer::on_create() {
-    drop_needless_points();
-    joints_.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        // A gorge's wall must not tilt the crust that ends at its rim.
-        const std::size_t before = i > 0 && !is_bare(i - 1) ? i - 1 : i;
-        const std::size_t after = i + 1 < points.size() && !is_bare(i) ? i + 1 : i;
-        const Vec2 along = (points[after] - points[before]).normalized();
-        joints_[i].normal = {-along.y, along.x};
-        joints_[i].skyline = before == after && i > 0 ? joints_[i - 1].skyline : points[i].y;
-        if (i > 0) joints_[i].distance = joints_[i - 1].distance + (points[i] - points[i - 1]).length();
+void TerrainRenderer::lay_fill() {
+    fill_line_ = simplified(fill_error);
+    for (Vec2& point : fill_line_) {
+        const bool is_in_gorge = is_bare(point.x) && !skyline_.empty();
+        if (!is_in_gorge) point.y -= fill_error;
+        skyline_.push_back(is_in_gorge ? skyline_.back() : point.y);
     }
     // Smoothed both ways, or every bump would cast a streak down the fill.
     const auto pull = [&](std::size_t i, std::size_t neighbour) {
-        const float share = std::abs(points[i].x - points[neighbour].x) / 4;
-        joints_[i].skyline = blend(joints_[neighbour].skyline, joints_[i].skyline, share);
+        const float share = std::abs(fill_line_[i].x - fill_line_[neighbour].x) / 6;
+        skyline_[i] = blend(skyline_[neighbour], skyline_[i], share);
     };
-    for (std::size_t i = 1; i < points.size(); ++i) pull(i, i - 1);
-    for (std::size_t i = points.size(); i > 1; --i) pull(i - 2, i - 1);
+    for (std::size_t i = 1; i < skyline_.size(); ++i) pull(i, i - 1);
+    for (std::size_t i = skyline_.size(); i > 1; --i) pull(i - 2, i - 1);
 }
 
-bool TerrainRenderer::is_bare(std::size_t segment) const {
-    const float x = (points[segment].x + points[segment + 1].x) / 2;
-    return std::any_of(bare_spans.begin(), bare_spans.end(),
-                       [x](Span span) { return x > span.from_x && x < span.to_x; });
+void TerrainRenderer::lay_crust() {
+    points = simplified(unseen_error);
+    joints_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // A gorge's wall must not tilt the crust that ends at its rim.
+        const std::size_t before = i > 0 && !is_segment_bare(i - 1) ? i - 1 : i;
+        const std::size_t after = i + 1 < points.size() && !is_segment_bare(i) ? i + 1 : i;
+        const Vec2 along = (points[after] - points[before]).normalized();
+        joints_[i].normal = {-along.y, along.x};
+        if (i > 0) joints_[i].distance = joints_[i - 1].distance + (points[i] - points[i - 1]).length();
+    }
+}
+
+bool TerrainRenderer::is_bare(float x) const {
+    return std::ranges::any_of(bare_spans, [x](Span span) { return x > span.from_x && x < span.to_x; });
+}
+
+bool TerrainRenderer::is_segment_bare(std::size_t segment) const {
+    return is_bare((points[segment].x + points[segment + 1].x) / 2);
 }
 
 float TerrainRenderer::lowest_between(float from_x, float to_x) const {
-    if (from_x < points.front().x || to_x > points.back().x) return -std::numeric_limits<float>::infinity();
-    float lowest = std::min(height_at(points, from_x), height_at(points, to_x));
-    for (std::size_t i = segment_at(points, from_x) + 1; points[i].x < to_x; ++i)
-        lowest = std::min(lowest, points[i].y);
+    const std::vector<Vec2>& line = fill_line_;
+    if (from_x < line.front().x || to_x > line.back().x) return -std::numeric_limits<float>::infinity();
+    float lowest = std::min(height_at(line, from_x), height_at(line, to_x));
+    for (std::size_t i = segment_at(line, from_x) + 1; line[i].x < to_x; ++i)
+        lowest = std::min(lowest, line[i].y);
     return lowest;
 }
 
 void TerrainRenderer::draw(Painter& painter, const View& view) const {
     if (points.size() < 2) return;
+    const auto for_each_in_view = [&](const std::vector<Vec2>& line, float margin, const auto& visit) {
+        const std::size_t last = segment_at(line, view.bounds.max.x + margin);
+        for (std::size_t i = segment_at(line, view.bounds.min.x - margin); i <= last; ++i) visit(i);
+    };
     const float overhang = crust.size().y / pixels_per_unit;
-    const std::size_t first = segment_at(points, view.bounds.min.x - overhang),
-                      last = segment_at(points, view.bounds.max.x + overhang);
-    for (std::size_t i = first; i <= last; ++i) draw_fill(painter, view, i);
-    for (std::size_t i = first; i <= last; ++i) {
-        if (is_bare(i)) draw_outline(painter, view, i);
-    }
-    for (std::size_t i = first; i <= last; ++i) {
-        if (!is_bare(i)) draw_crust(painter, view, i);
-    }
+    for_each_in_view(fill_line_, 0, [&](std::size_t i) { draw_fill(painter, view, i); });
+    for_each_in_view(points, overhang, [&](std::size_t i) {
+        if (is_segment_bare(i)) draw_outline(painter, view, i);
+    });
+    for_each_in_view(points, overhang, [&](std::size_t i) {
+        if (!is_segment_bare(i)) draw_crust(painter, view, i);
+    });
 }
 
 void TerrainRenderer::draw_fill(Painter& painter, const View& view, std::size_t segment) const {
     const Region region = painter.region(fill, view.pixels_per_unit / pixels_per_unit);
     const Vec2 tile = fill.size() / pixels_per_unit;
-    const Vec2 a = points[segment], b = points[segment + 1];
+    const Vec2 a = fill_line_[segment], b = fill_line_[segment + 1];
     const auto share = [&](float x) { return (x - a.x) / (b.x - a.x); };
 
     for_each_tile(a.x, b.x, tile.x, [&](float left, float right, float tile_x) {
@@ -96,7 +116,7 @@ void TerrainRenderer::draw_fill(Painter& painter, const View& view, std::size_t 
 
         for_each_tile(view.bounds.min.y, top, tile.y, [&](float low, float high, float tile_y) {
             const auto corner = [&](float x, float y) {
-                const float skyline = blend(joints_[segment].skyline, joints_[segment + 1].skyline, share(x));
+                const float skyline = blend(skyline_[segment], skyline_[segment + 1], share(x));
                 return Painter::Corner{view.to_screen({x, y}),
                                        {(x - tile_x) / tile.x, (y - tile_y) / tile.y},
                                        shade_at(skyline - y)};
@@ -126,7 +146,7 @@ void TerrainRenderer::draw_crust(Painter& painter, const View& view, std::size_t
     const Region region = painter.region(crust, view.pixels_per_unit / pixels_per_unit);
     const Vec2 tile = crust.size() / pixels_per_unit;
     const float above = crust_surface / pixels_per_unit, below = tile.y - above;
-    const Joint &a = joints_[segment], &b = joints_[segment + 1];
+    const CrustJoint &a = joints_[segment], &b = joints_[segment + 1];
 
     for_each_tile(a.distance, b.distance, tile.x, [&](float from, float to, float tile_start) {
         const auto corner = [&](float distance, float height) {

@@ -22,19 +22,25 @@ public:
     float lowest_between(float from_x, float to_x) const;
 
 private:
+    /// Where a point of `points` joins two pieces of crust.
+    struct CrustJoint {
+        Vec2 normal;
+        float distance = 0;  ///< Along the line.
+    };
+
     void on_create() override;
+    void lay_crust();
+    void lay_fill();
+    std::vector<Vec2> simplified(float tolerance) const;
+    bool is_bare(float x) const;
+    bool is_segment_bare(std::size_t segment) const;
+
     void draw(Painter& painter, const View& view) const override;
     void draw_fill(Painter& painter, const View& view, std::size_t segment) const;
     void draw_crust(Painter& painter, const View& view, std::size_t segment) const;
     void draw_outline(Painter& painter, const View& view, std::size_t segment) const;
-    void drop_needless_points();
-    bool is_bare(std::size_t segment) const;
 
-    /// What is worked out once for each point.
-    struct Joint {
-        Vec2 normal;
-        float distance = 0;  ///< Along the line.
-        float skyline = 0;   ///< The height that the fill darkens from.
-    };
-    std::vector<Joint> joints_;
+    std::vector<CrustJoint> joints_;
+    std::vector<Vec2> fill_line_;  ///< Coarser than `points`, since the crust hides it.
+    std::vector<float> skyline_;   ///< For each of its points, the height that the fill darkens from.
 };

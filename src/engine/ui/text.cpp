@@ -24,12 +24,6 @@ float advance_at(std::u32string_view line, std::size_t index) {
     return Fonts::advance(line[index], index + 1 < line.size() ? line[index + 1] : 0);
 }
 
-float width_of(std::u32string_view line) {
-    float width = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) width += advance_at(line, i);
-    return width;
-}
-
 /// How many characters go on the first line. A word that is too long on its own stays whole.
 std::size_t first_line_length(std::u32string_view text, float max_width) {
     std::size_t last_break = 0;
@@ -58,7 +52,10 @@ std::vector<Text::Line> Text::break_lines(const std::u32string& characters, floa
         rest.remove_prefix(line.size());
         if (rest.starts_with('\n')) rest.remove_prefix(1);
         while (line.ends_with(' ')) line.remove_suffix(1);
-        lines.push_back({std::u32string(line), width_of(line)});
+        Line& laid = lines.emplace_back(Line{std::u32string(line)});
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            laid.offsets.push_back(std::exchange(laid.width, laid.width + advance_at(line, i)));
+        }
     }
     return lines;
 }
@@ -103,16 +100,18 @@ void Text::draw(Painter& painter, const Transform& to_screen, Vec2 size) const {
             em * (line_height * static_cast<float>(fitted.lines.size() - 1) - capital_height) / 2;
         for (const Line& line : fitted.lines) {
             const float slack = size.x - line.width * em;
-            float x = -size.x / 2 + (align == Align::left ? 0 : align == Align::center ? slack / 2 : slack);
+            const float left = -size.x / 2 + (align == Align::left     ? 0
+                                              : align == Align::center ? slack / 2
+                                                                       : slack);
             for (std::size_t i = 0; i < line.characters.size(); ++i) {
-                const Vec2 pen = to_screen({x, baseline}), offset = to_screen.direction(shift);
+                const Vec2 pen = to_screen({left + line.offsets[i] * em, baseline}),
+                           offset = to_screen.direction(shift);
                 const auto snapped = [&](Vec2 v) {
                     return is_at_rest ? Vec2{std::round(v.x), std::round(v.y)} : v;
                 };
                 glyph_to_screen.origin = snapped(pen) + snapped(offset);
                 const Painter::Glyph& glyph = painter.glyph(line.characters[i], pixels, stroke);
                 painter.rectangle(glyph.region, glyph_to_screen, glyph.box, tint);
-                x += advance_at(line.characters, i) * em;
             }
             baseline -= line_height * em;
         }

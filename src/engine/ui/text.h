@@ -23,7 +23,9 @@ public:
 private:
     struct Line {
         std::u32string characters;
-        float width = 0;  ///< In font sizes.
+        // In font sizes.
+        std::vector<float> offsets;  ///< Of each character from the start of the line.
+        float width = 0;
     };
 
     struct Layout {
