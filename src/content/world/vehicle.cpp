@@ -18,7 +18,7 @@ struct Paint {
 };
 
 constexpr Paint solid{{}, draw_order::struts, draw_order::body, draw_order::wheels};
-constexpr Paint ghostly{Color::rgb(0xd8f0ff, 0.42f), draw_order::ghost_struts, draw_order::ghost_body,
+constexpr Paint ghostly{Color::rgb(0xd8f0ff, 0.55f), draw_order::ghost_struts, draw_order::ghost_body,
                         draw_order::ghost_wheels};
 
 /// The objects that move, which a recording knows by their place in this order: the body, then the wheels.
