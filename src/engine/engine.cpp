@@ -42,6 +42,13 @@ void show_notice(std::string_view message) {
     strip.add_child("message", inset(12)).add<Text>().set_text(message);
 }
 
+/// Left to itself, malloc holds on to the megabytes that each decoded picture took for a moment. The second
+/// figure keeps it from returning, and asking again for, what the renderer uses in every frame.
+void tune_allocator() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 void fit_screen_to(const Display& display) {
     const Vec2 size = display.size();
     Screen::set_window_size(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -128,8 +135,7 @@ struct Engine::State {
 };
 
 Engine::Engine(const EngineOptions& options) {
-    // Left to itself, malloc holds on to the megabytes that each decoded picture took for a moment.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    tune_allocator();
     if (!options.headless) catch_stop_signals();
     Application::set_development(options.development);
     Settings::load(options.settings_file);

@@ -40,6 +40,7 @@ Vec2 to_vec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y
 Display::Display(Mode mode, int width, int height)
     : window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
     start_video(mode);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const std::string title = Application::product_name();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

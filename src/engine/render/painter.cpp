@@ -33,11 +33,12 @@ Region Painter::region(Sprite sprite, float scale) {
     // Only one scale at a time may write the silhouette, since they are read side by side.
     const bool is_first = std::ranges::none_of(loaded, &Region::texture);
     const Picture::Header header = picture->read_header(scales[level]);
-    return loaded[level] = store_.reserve(header, [picture, level, traces = is_first && !header.is_opaque] {
-        Bitmap bitmap = picture->read(Picture::scales[level]);
-        if (traces) picture->silhouette = Silhouette(bitmap);
-        return bitmap;
-    });
+    return loaded[level] = store_.reserve(TextureStore::Use::picture, header,
+                                          [picture, level, traces = is_first && !header.is_opaque] {
+                                              Bitmap bitmap = picture->read(Picture::scales[level]);
+                                              if (traces) picture->silhouette = Silhouette(bitmap);
+                                              return bitmap;
+                                          });
 }
 
 const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float stroke) {
@@ -58,7 +59,8 @@ const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float strok
     const Vec2 size{static_cast<float>(header.width), static_cast<float>(header.height)};
     const Vec2 corner{static_cast<float>(shape->left - margin),
                       static_cast<float>(shape->top + margin) - size.y};
-    const Region region = store_.reserve(header, [&shape, stroke] { return shape->grown(stroke); });
+    const Region region =
+        store_.reserve(TextureStore::Use::glyph, header, [&shape, stroke] { return shape->grown(stroke); });
     return entry->second = {region, {corner, corner + size}};
 }
 
@@ -113,7 +115,7 @@ void Painter::submit() {
     batches_.clear();
 
     // Resizing the window leaves pages full of glyphs at sizes that nobody draws any more.
-    constexpr int spare_pages = 3;
+    constexpr int spare_pages = 1;
     if (page_budget_ == 0) page_budget_ = 2 * store_.page_count() + spare_pages;
     if (store_.page_count() > page_budget_) forget_textures();
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int page_width = 2048, page_height = 1024;
-constexpr int max_shared_side = 600, max_shared_area = 120'000;
+constexpr int max_shared_side = 600, max_shared_area = 70'000;
 
 std::uint8_t* pixel(Bitmap& bitmap, std::ptrdiff_t x, std::ptrdiff_t y) {
     return &bitmap.pixels[4 * (y * bitmap.width + x)];
@@ -51,10 +51,21 @@ Vec2 share_of_page(int x, int y) {
 
 }  // namespace
 
-Region TextureStore::reserve(const Picture::Header& header, std::function<Bitmap()> make_pixels) {
+bool TextureStore::goes_on_a_page(Use use, int width, int height) const {
+    if (std::max(width, height) > max_shared_side) return false;
+    if (use == Use::glyph) return true;
+    // The end of the first page is kept for glyphs: a text spread over two takes a draw call for each letter.
+    const bool has_room =
+        shelves_.empty() ||
+        (pages_in_use_ == 1 && shelves_.back().y + shelves_.back().height < page_height * 5 / 8);
+    return has_room && width * height <= max_shared_area;
+}
+
+Region TextureStore::reserve(Use use, const Picture::Header& header, std::function<Bitmap()> make_pixels) {
     const auto [width, height, is_opaque] = header;
-    if (std::max(width, height) > max_shared_side || width * height > max_shared_area) {
-        orders_.push_back({header, std::move(make_pixels), make_texture(width, height)});
+    if (!goes_on_a_page(use, width, height)) {
+        orders_.push_back(
+            {header, std::move(make_pixels), large_.emplace_back(make_texture(width, height)).get()});
         return {orders_.back().texture, {0, 0}, {1, 1}, is_opaque};
     }
     Shelf& shelf = shelf_for(width + 2, height + 2);
@@ -114,22 +125,22 @@ TextureStore::Shelf& TextureStore::shelf_for(int width, int height) {
         const int y = last.y + last.height;
         if (y + height <= page_height) return shelves_.emplace_back(Shelf{last.page, y, height});
     }
-    ++page_count_;
-    return shelves_.emplace_back(Shelf{make_texture(page_width, page_height), 0, height});
+    if (pages_in_use_ == std::ssize(pages_)) pages_.push_back(make_texture(page_width, page_height));
+    return shelves_.emplace_back(Shelf{pages_[pages_in_use_++].get(), 0, height});
 }
 
-SDL_Texture* TextureStore::make_texture(int width, int height) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+TextureStore::Texture TextureStore::make_texture(int width, int height) const {
+    Texture texture(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+        SDL_DestroyTexture);
     if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
-    textures_.emplace_back(texture, SDL_DestroyTexture);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 
 void TextureStore::clear() {
     orders_.clear();
     shelves_.clear();
-    textures_.clear();
-    page_count_ = 0;
+    large_.clear();
+    pages_in_use_ = 0;
 }

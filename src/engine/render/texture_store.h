@@ -17,15 +17,20 @@ class TextureStore {
 public:
     explicit TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {}
 
+    enum class Use { picture, glyph };
+
     /// `make_pixels` runs on another thread during `fill`, and gives a bitmap of the size in `header`.
-    Region reserve(const Picture::Header& header, std::function<Bitmap()> make_pixels);
+    Region reserve(Use use, const Picture::Header& header, std::function<Bitmap()> make_pixels);
     void fill();
+    /// Keeps the pages to be filled anew, since making one takes longer than anything that goes on it.
     void clear();
 
-    int texture_count() const { return static_cast<int>(textures_.size()); }
-    int page_count() const { return page_count_; }
+    int texture_count() const { return static_cast<int>(pages_.size() + large_.size()); }
+    int page_count() const { return pages_in_use_; }
 
 private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
     /// A row of a page, filled from the left with pictures of about one height.
     struct Shelf {
         SDL_Texture* page = nullptr;
@@ -42,12 +47,13 @@ private:
         Bitmap prepare() const;
     };
 
-    SDL_Texture* make_texture(int width, int height);
+    Texture make_texture(int width, int height) const;
+    bool goes_on_a_page(Use use, int width, int height) const;
     Shelf& shelf_for(int width, int height);
 
     SDL_Renderer& renderer_;
-    std::vector<std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>> textures_;
+    std::vector<Texture> pages_, large_;
     std::vector<Shelf> shelves_;
     std::vector<Order> orders_;
-    int page_count_ = 0;
+    int pages_in_use_ = 0;
 };
