@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int page_width = 2048, page_height = 1024;
+constexpr int page_width = 2048, page_height = 896;
 constexpr int max_shared_side = 600, max_shared_area = 70'000;
 
 std::uint8_t* pixel(Bitmap& bitmap, std::ptrdiff_t x, std::ptrdiff_t y) {
