@@ -69,6 +69,24 @@ TEST(Prefs, AFullDiskIsLoggedOnceAndTheChangesFollowLater) {
     EXPECT_EQ(on_disk(), Prefs::all());
 }
 
+// The log's shared index cannot grow on a full disk, and the game used to refuse to start over it.
+TEST(Prefs, AGameStartedOnAFullDiskPlaysOnItsSaveAndWritesLater) {
+    EmptyStage game;
+    const std::string path = Files::data_path("save.db");
+    Prefs::set_int("Coins", 5);
+    Prefs::close();
+    {
+        const FullDisk full;
+        EXPECT_EQ(Prefs::open(path), Prefs::Opened::normally);
+        EXPECT_EQ(Prefs::get_int("Coins"), 5);
+        Prefs::set_int("Coins", 6);
+        game.wait(1);
+    }
+    EXPECT_THAT(game.errors(), testing::ElementsAre(HasSubstr("Cannot save for now")));
+    game.wait(1);
+    EXPECT_EQ(on_disk(), Prefs::all());
+}
+
 TEST(Bzip2, StopsAtTheLimitAndRefusesACutStream) {
     const Bytes plain(100'000, 7);
     Bytes stream = Bzip2::compress(plain);

@@ -35,6 +35,18 @@ void note_failure(const std::exception& error) {
     file.reset();
 }
 
+/// For a file that cannot be opened to be written: on a full disk a lock of our own does without the log's
+/// shared index, and on a read-only one the index is not there or can be read.
+Values read_as_it_stands() {
+    try {
+        return SaveFile(file_path, SaveFile::Access::read_alone).read();
+    } catch (const SaveFile::Damaged&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        return SaveFile(file_path, SaveFile::Access::read_only).read();
+    }
+}
+
 void read_file() {
     try {
         values = file.emplace(file_path, SaveFile::Access::read_write).read();
@@ -43,7 +55,7 @@ void read_file() {
     } catch (const std::runtime_error& error) {
         note_failure(error);
         // If even this fails the game must not start: its fresh values would later replace the real ones.
-        if (Files::exists(file_path)) values = SaveFile(file_path, SaveFile::Access::read_only).read();
+        if (Files::exists(file_path)) values = read_as_it_stands();
     }
 }
 

@@ -50,8 +50,9 @@ SaveFile::SaveFile(std::string path, Access access)
     // Reading a write-ahead log takes a writable index, so without a log the file is read as it stands.
     const bool as_it_stands = access == Access::read_only && !Files::exists(path_ + "-shm");
     const std::string uri = "file:" + percent_escape(path_) + (as_it_stands ? "?immutable=1" : "");
-    const int mode =
-        access == Access::read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int mode = access == Access::read_only    ? SQLITE_OPEN_READONLY
+                     : access == Access::read_alone ? SQLITE_OPEN_READWRITE
+                                                    : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
     database_.reset(opened);
@@ -59,10 +60,11 @@ SaveFile::SaveFile(std::string path, Access access)
 
     // Until the file is known to be sound, closing it must not write to it.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (access == Access::read_alone) execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1");
     if (Statement verdict(*this, "PRAGMA quick_check(1)"); !verdict.step() || verdict.text(0) != "ok") {
         throw Damaged(path_ + ": failed its integrity check");
     }
-    if (access == Access::read_only) return;
+    if (access != Access::read_write) return;
     execute(
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"

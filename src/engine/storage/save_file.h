@@ -16,7 +16,9 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    enum class Access { read_write, read_only };
+    /// `read_alone` reads with a lock of its own, which needs no shared index beside the file and so works
+    /// on a full disk. It writes nothing, and keeps out every other connection while it lasts.
+    enum class Access { read_write, read_only, read_alone };
 
     SaveFile(std::string path, Access access);
 
