@@ -10,6 +10,8 @@ namespace {
 void build_pause_popup(Object& root) {
     auto& popup = root.add<pause_GUI>();
     Button& outside = popup_root(root).add<Button>();
+    // Over the reward pieces too, which stand still in mid-air while the clock does.
+    root.require<UiLayer>().level = UiLayer::reward;
     outside.has_transition = false;
     outside.on_click.add(bind(popup, &pause_GUI::Resume, true));
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/economy/shop_gui.h"
 #include "core/game_controller.h"
 #include "core/run/pause_gui.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "frontend/effects/effect_earning.h"
 #include "playtest/run_steps.h"
 #include "support/test_game.h"
 
@@ -201,6 +204,20 @@ TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
     }
     EXPECT_EQ(game.scene(), "Home");
     EXPECT_FALSE(game.is_visible("Gas"));
+}
+
+TEST(Pause, CoversTheRewardPiecesThatHangInMidAir) {
+    TestGame game;
+    start_run(game);
+    effect_earning::spawn_GUI(effect_earning::TYPE::COIN, play_GUI::Instance->earning_effect_port,
+                              shop_GUI::Instance->icon_coin, 200);
+    game.tap("pause");
+    const std::vector<UiLayer*> layers = UiLayer::in_order();
+    const auto place_of = [&](const Object& object) {
+        return std::ranges::find(layers, object.get<UiLayer>()) - layers.begin();
+    };
+    const Object& pieces = *effect_earning_controller::Instance->effect_earning_container;
+    EXPECT_GT(place_of(pause_GUI::Instance->object()), place_of(pieces));
 }
 
 TEST(Pause, ResultsThatComeDueMeanwhileWaitBehindIt) {
