@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/platform/unicode.h"
 #include "engine/storage/prefs.h"
@@ -86,6 +88,9 @@ TEST(Phrases, ComeBackExactlyAsWrittenOrElseInEnglish) {
              {"English", L::fixed__abnormal_data_detected_, "Fixed  abnormal data detected."},
              {"Vietnamese", L::almost__number_first__stars, "Gần _NUMBER_FIRST_  sao"},
              {"Korean", L::dec_, "12"},
+             {"ChineseTraditional", L::thanks, "致谢"},
+             {"French", L::messages, "Messages"},
+             {"German", L::weekly_chart_, "Woche-Charts:"},
          }) {
         L::language_selected = language;
         EXPECT_EQ(phrase(), text) << language;
@@ -124,11 +129,20 @@ TEST(Phrases, KeepTheirTokensInEveryLanguage) {
     }
 }
 
-TEST(Substitution, WritesNumbersInTheirShortestForm) {
+TEST(Substitution, WritesNumbersInTheirShortestFormWhateverTheLocale) {
     struct Case {
         float number;
         std::string_view text;
     };
+    // A decimal comma in the process's locale and a German player must not change the point.
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    L::LANGUAGE_SELECT(L::LIST_LANGUAGE_OBJ[5]);
+    ASSERT_EQ(L::language_selected, "German");
     for (auto [number, text] :
          {Case{5, "5"}, {0, "0"}, {1.5f, "1.5"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}, {1e6f, "1000000"}}) {
         EXPECT_EQ(L::REPLACE_NUMBER_FIRST("_NUMBER_FIRST_", number), text);
