@@ -126,6 +126,8 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, top_level));
     app.add_option("--campaigns", campaigns, "How many, each with a seed of its own")
         ->check(CLI::Range(1, 64));
+    app.add_option_function<unsigned>("--jobs", set_process_limit, "Processes at once; one a core by default")
+        ->check(CLI::Range(1, 256));
     CLI11_PARSE(app, argc, argv);
 
     const auto wants = [&](std::string_view part) { return std::ranges::count(parts, part) > 0; };
