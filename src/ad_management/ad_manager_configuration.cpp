@@ -17,6 +17,9 @@ namespace {
 
 constexpr int status_ok = 200;
 
+/// A configuration takes well under a kilobyte. Reading a far larger answer would hold up the frame.
+constexpr HttpRequest::Limits answer_limits{.seconds = 10, .body_bytes = std::size_t{16} << 10};
+
 /// Null for a network that the configuration does not list.
 template <class Network, class... Ids>
 std::shared_ptr<Mediator> make_mediator(const Common::MediationData& data, const Ids&... ids) {
@@ -63,7 +66,7 @@ void AdManager::GetMediationInfo() {
 Routine AdManager::fetch() {
     AdLog::info("Getting mediation data...");
     {
-        const HttpRequest request(request_url());
+        const HttpRequest request(request_url(), answer_limits);
         // At least one frame, so that even a malformed address is answered outside the call.
         do co_await next_frame();
         while (!request.is_done());
@@ -96,7 +99,13 @@ void AdManager::OnMediationInfoRecieved(std::int64_t code, std::string_view body
 
 void AdManager::apply_configuration() {
     const auto order = [this](const std::vector<std::string>& keys) {
-        return without_secrets(fmt::format("{}", fmt::join(keys, ", ")));
+        std::string text = without_secrets(fmt::format("{}", fmt::join(keys, ", ")));
+        // The lists are the server's words too, and could hold its keys.
+        for (const std::string& key :
+             {mediationData->applovin.sdk_key, mediationData->chartboost.app_signature}) {
+            text = replace_all(text, key, "***");
+        }
+        return text;
     };
     AdLog::detail(fmt::format("Interstitial mediation order: {}\nRewarded mediation order: {}",
                               order(mediationData->interstitial), order(mediationData->rewarded)));

@@ -37,7 +37,7 @@ TEST_F(Mediation, AnAnswerThatDoesNotParseBuildsNothingOrAppliesTheHeldOneAgain)
                           "[]",
                           "7",
                           admob_only.substr(0, 80),
-                          std::string(200'000, '['),
+                          std::string(10'000, '['),
                           R"({"x":)" + std::string(100, '[') + std::string(100, ']') + "}",
                           "{\"version\": \"\xff\"}",
                           R"({"interstitial": "admob"})",
@@ -69,7 +69,8 @@ TEST_F(Mediation, AFailedRequestChangesNothing) {
     log();
     serve("{}", 500);
     expect_only("Mediation info recieved: 500");
-    serve("{}" + std::string(2 << 20, ' '));
+    // Far more than a configuration takes, which parsing would make a long frame.
+    serve(admob_only + std::string(16 << 10, ' '));
     expect_only("Mediation info recieved: 0");
     server.stop();
     serve("{}");
@@ -96,18 +97,20 @@ TEST_F(Mediation, FramesGoOnWhileASilentServerIsWaitedFor) {
 
 TEST_F(Mediation, TheLogNeverHoldsASecret) {
     const std::string address = server.url() + "/api/mediation/1/key/hidden%20secret";
-    serve(configuration(R"("admob", "applovin", "hidden secret")", R"("chartboost")"));
+    serve(configuration(R"("admob", "applovin", "hidden secret", "hidden-sdk-key")",
+                        R"("chartboost", "hidden-signature")"));
     EXPECT_TRUE(AdManager::has_video());
     serve(R"({"error": "nothing at )" + address + "\"}", 404);
     serve(R"({"applovin": {"sdk_key": "hidden-sdk-key)");
     serve(R"({"applovin": "hidden-sdk-key"})");
+    serve(R"({"chartboost": {"app_signature": "hid\"den"}, "rewarded": ["a hid\"den word"]})");
     server.stop();
     serve("{}");
 
     const Texts lines = log();
     EXPECT_EQ(count_holding(lines, R"("sdk_key":"***")"), 1);
     EXPECT_EQ(count_holding(lines, "nothing at ***"), 1);
-    for (const char* secret : {"hidden", "/api/", "127.0.0.1"})
+    for (const char* secret : {"hidden", "hid\"", R"(hid\")", "/api/", "127.0.0.1"})
         EXPECT_EQ(count_holding(lines, secret), 0) << secret;
 }
 
