@@ -139,6 +139,43 @@ TEST_F(Ads, AppLovinPaysOnlyAWellFormedAmountWhateverTheLocale) {
     }
 }
 
+TEST_F(Ads, AnAppLovinMessageRaisesTheFirstEventThatItNames) {
+    serve("{}");
+    auto& events = Scenes::root().add_child("listener").add<AppLovinEvents>();
+    Texts raised;
+    const auto note = [&raised](std::string name) { return [&raised, name] { raised.push_back(name); }; };
+    events.OnInterstitialLoaded.add(note("interstitial loaded"));
+    events.OnInterstitialClosed.add(note("interstitial closed"));
+    events.OnInterstitialFailed.add(note("interstitial failed"));
+    events.OnRewardedLoaded.add(note("rewarded loaded"));
+    events.OnRewardedFailed.add(note("rewarded failed"));
+    events.OnRewardedClosed.add(note("rewarded closed"));
+    events.OnRewardEarned.add(
+        [&raised](double amount) { raised.push_back(fmt::format("earned {}", amount)); });
+    struct Case {
+        const char* message;
+        Texts expected;
+    };
+    for (const auto& [message, expected] :
+         {Case{"LOADEDINTER", {"interstitial loaded"}},
+          {"HIDDENREWARDED then LOADEDINTER", {"interstitial loaded"}},
+          {"LOADINTERFAILED HIDDENINTER", {"interstitial closed"}},
+          {"x-LOADINTERFAILED-x", {"interstitial failed"}},
+          {"LOADEDREWARDED", {"rewarded loaded"}},
+          {"LOADREWARDEDFAILED", {"rewarded failed"}},
+          {"REWARDAPPROVEDINFO|3|Coins HIDDENREWARDED", {"rewarded closed"}},
+          {"REWARDAPPROVEDINFO|2.5|Coins", {"earned 2.5"}},
+          {"DISPLAYEDINTER", {}},
+          {"loadedinter", {}}}) {
+        events.onAppLovinEventReceived(message);
+        EXPECT_EQ(std::exchange(raised, {}), expected) << message;
+    }
+    manager().logging = LoggingMode::Disabled;
+    log();
+    events.onAppLovinEventReceived("REWARDAPPROVEDINFO");
+    EXPECT_EQ(log(), Texts{});
+}
+
 TEST_F(Ads, DroppedMediatorsGiveUpTheirSubscriptionsOnceTheirAdHasClosed) {
     const std::string both = configuration(R"("applovin")", R"("chartboost")");
     serve(both);
