@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <climits>
 
@@ -14,6 +15,17 @@ using testing::ThrowsMessage;
 namespace {
 
 Prefs::Values on_disk() { return SaveFile(Files::data_path("save.db"), SaveFile::Access::read_only).read(); }
+
+/// A sound database that holds a table of that name in some other shape.
+Bytes foreign_database() {
+    const std::string path = Files::data_path("foreign.db");
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE prefs(a, b, c); INSERT INTO prefs VALUES(1, 2, 3)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(database);
+    return Files::read(path);
+}
 
 TEST(Prefs, ReachTheDiskAtTheEndOfTheFrameAndKeepTheirTypes) {
     EmptyStage game;
@@ -42,8 +54,9 @@ TEST(Prefs, EveryDamagedSaveIsMovedAsideWhole) {
     Bytes scrambled = Files::read(path);
     std::fill(scrambled.begin() + 4096, scrambled.begin() + 9000, 0xAB);
 
-    for (const auto& [bytes, kept_as] :
-         {std::pair{scrambled, ".damaged"}, {Bytes(5000, 'x'), ".damaged-2"}}) {
+    for (const auto& [bytes, kept_as] : {std::pair{scrambled, ".damaged"},
+                                         {Bytes(5000, 'x'), ".damaged-2"},
+                                         {foreign_database(), ".damaged-3"}}) {
         Prefs::close();
         Files::replace(path, bytes);
         EXPECT_EQ(Prefs::open(path), Prefs::Opened::after_damage);

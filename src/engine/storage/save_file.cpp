@@ -65,10 +65,11 @@ SaveFile::SaveFile(std::string path, Access access)
         throw Damaged(path_ + ": failed its integrity check");
     }
     if (access != Access::read_write) return;
+    // Nothing is written, the journal's mode included, before the table is known to be ours.
+    if (has_table()) execute("SELECT key, value FROM prefs LIMIT 0");
     execute(
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
-        "SELECT key, value FROM prefs LIMIT 0");
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
@@ -84,9 +85,13 @@ void SaveFile::execute(const char* sql) const {
     check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+bool SaveFile::has_table() const {
+    return Statement(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").step();
+}
+
 Prefs::Values SaveFile::read() const {
     Prefs::Values values;
-    if (!Statement(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").step()) return values;
+    if (!has_table()) return values;
     Statement rows(*this, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
     while (rows.step()) values[rows.text(0)] = rows.value(1);
     return values;

@@ -32,6 +32,7 @@ public:
 private:
     class Statement;
 
+    bool has_table() const;
     void execute(const char* sql) const;
     int check(int status) const;
 
