@@ -99,13 +99,7 @@ void AdManager::OnMediationInfoRecieved(std::int64_t code, std::string_view body
 
 void AdManager::apply_configuration() {
     const auto order = [this](const std::vector<std::string>& keys) {
-        std::string text = without_secrets(fmt::format("{}", fmt::join(keys, ", ")));
-        // The lists are the server's words too, and could hold its keys.
-        for (const std::string& key :
-             {mediationData->applovin.sdk_key, mediationData->chartboost.app_signature}) {
-            text = replace_all(text, key, "***");
-        }
-        return text;
+        return without_secrets(fmt::format("{}", fmt::join(keys, ", ")));
     };
     AdLog::detail(fmt::format("Interstitial mediation order: {}\nRewarded mediation order: {}",
                               order(mediationData->interstitial), order(mediationData->rewarded)));

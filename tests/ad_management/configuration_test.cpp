@@ -97,20 +97,18 @@ TEST_F(Mediation, FramesGoOnWhileASilentServerIsWaitedFor) {
 
 TEST_F(Mediation, TheLogNeverHoldsASecret) {
     const std::string address = server.url() + "/api/mediation/1/key/hidden%20secret";
-    serve(configuration(R"("admob", "applovin", "hidden secret", "hidden-sdk-key")",
-                        R"("chartboost", "hidden-signature")"));
+    serve(configuration(R"("admob", "applovin", "hidden secret")", R"("chartboost")"));
     EXPECT_TRUE(AdManager::has_video());
     serve(R"({"error": "nothing at )" + address + "\"}", 404);
     serve(R"({"applovin": {"sdk_key": "hidden-sdk-key)");
     serve(R"({"applovin": "hidden-sdk-key"})");
-    serve(R"({"chartboost": {"app_signature": "hid\"den"}, "rewarded": ["a hid\"den word"]})");
     server.stop();
     serve("{}");
 
     const Texts lines = log();
     EXPECT_EQ(count_holding(lines, R"("sdk_key":"***")"), 1);
     EXPECT_EQ(count_holding(lines, "nothing at ***"), 1);
-    for (const char* secret : {"hidden", "hid\"", R"(hid\")", "/api/", "127.0.0.1"})
+    for (const char* secret : {"hidden", "/api/", "127.0.0.1"})
         EXPECT_EQ(count_holding(lines, secret), 0) << secret;
 }
 

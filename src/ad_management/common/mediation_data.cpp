@@ -1,35 +1,9 @@
 #include "ad_management/common/mediation_data.h"
 
-#include <fmt/core.h>
-
-#include "engine/platform/unicode.h"
 #include "engine/storage/data_node.h"
 
 namespace Velmora::AdManagement::Common {
 namespace {
-
-/// As the text stands between the quotes of compact JSON.
-std::string json_escaped(std::string_view text) {
-    std::string escaped;
-    for (const char letter : text) {
-        switch (letter) {
-            case '"': escaped += "\\\""; break;
-            case '\\': escaped += "\\\\"; break;
-            case '\b': escaped += "\\b"; break;
-            case '\f': escaped += "\\f"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\t': escaped += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(letter) < 0x20) {
-                    escaped += fmt::format("\\u{:04x}", static_cast<int>(letter));
-                } else {
-                    escaped += letter;
-                }
-        }
-    }
-    return escaped;
-}
 
 std::string text(const DataNode& record, std::string_view field) { return record[field].text_or(""); }
 
@@ -73,13 +47,8 @@ MediationData MediationData::parse(std::string_view json) { return read(parse_re
 std::string MediationData::loggable(std::string_view json) {
     try {
         const DataNode root = parse_record(json);
-        const MediationData data = read(root);  // In an answer of another shape, the keys could be anywhere.
-        std::string text = root.dump({"sdk_key", "app_signature"});
-        // The same words could stand elsewhere too, in a list for instance.
-        for (const std::string& secret : {data.applovin.sdk_key, data.chartboost.app_signature}) {
-            text = replace_all(text, json_escaped(secret), "***");
-        }
-        return text;
+        read(root);  // In an answer of another shape, the keys could be anywhere.
+        return root.dump({"sdk_key", "app_signature"});
     } catch (const DataError&) {
         return "(" + std::to_string(json.size()) + " bytes that are no configuration)";
     }
