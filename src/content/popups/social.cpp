@@ -115,9 +115,10 @@ void build_unlock_share(Object& root) {
 
     Object& window = showcase(panel, at({-244, -20}, {650, 500}));
     picture(window, "confetti", inset(10), "ui/pictures/confetti");
-    // A map card at the size that the popup gives it is higher than the window.
+    // A map card at the size that the popup gives it is higher than the window. Any smaller, and the score
+    // line of its copy, which closes the popup, would be less than a finger high.
     popup.content_container = window.add_child("content_container", at({0, 20}, {}));
-    popup.content_container->set_scale(0.82f);
+    popup.content_container->set_scale(0.84f);
 
     constexpr float x = 334;
     picture(panel, "trophy", at({x, 170}, {110, 110}), "ui/icons/trophy");

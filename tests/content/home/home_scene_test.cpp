@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "l10n/string_localized.h"
@@ -27,7 +28,13 @@ void expect_tidy_screen() {
             EXPECT_TRUE(screen.contains(object->bounds().min) && screen.contains(object->bounds().max))
                 << object->path();
         }
-        if (is_button && Playtest::can_tap(*object)) buttons.push_back(object);
+        if (is_button && Playtest::can_tap(*object)) {
+            buttons.push_back(object);
+            // However it is scaled, a button stays a finger wide and high.
+            const Vec2 touch = object->to_world().bounds(object->get<Button>()->touch_size()).size() *
+                               (Canvas::width / Screen::size().x);
+            EXPECT_GE(std::min(touch.x, touch.y), Button::min_touch_size - 0.5f) << object->path();
+        }
     }
     for (const Object* a : buttons) {
         for (const Object* b : buttons) {
