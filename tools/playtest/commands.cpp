@@ -108,8 +108,12 @@ Json ui() {
         if (const Button* button = object->get<Button>(); button && button->is_active()) {
             add(button->touch_size(), "tappable", Playtest::can_tap(*object));
         }
-        if (const Text* text = object->get<Text>(); text && text->is_active())
+        if (const Text* text = object->get<Text>(); text && text->is_active()) {
             add(object->size(), "text", text->text());
+            // Shrunk as far as it goes, and still larger than its room.
+            const Vec2 room = object->size() + Vec2{0.5f, 0.5f}, extent = text->extent();
+            entries.back()["fits"] = extent.x <= room.x && extent.y <= room.y;
+        }
     }
     return {{"ui", entries}};
 }
