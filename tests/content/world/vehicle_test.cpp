@@ -3,8 +3,12 @@
 #include "content/catalog.h"
 #include "content/world/map_design.h"
 #include "content/world/parts.h"
+#include "core/ghost/ghost.h"
+#include "core/ghost/ghost_manager.h"
 #include "core/vehicle/car_controller.h"
 #include "core/vehicle/ground_contact.h"
+#include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
 #include "playtest/runs.h"
 #include "support/test_game.h"
@@ -52,6 +56,7 @@ protected:
     }
 
     static RunState run() { return current_run().value(); }
+    std::size_t catalog_index() const { return static_cast<std::size_t>(vehicle_); }
     float drawn_height() const { return -catalog().vehicles[vehicle_].look.bounds().min.y; }
     TrackPlan& track() { return design_->track; }
 
@@ -74,6 +79,31 @@ TEST_F(Vehicles, StandStillAtTheHeightAtWhichTheyAreDrawn) {
         EXPECT_LT(swept.size().length(), 0.01f);
         EXPECT_NEAR(run().position.y, drawn_height(), 0.1f);
         EXPECT_NEAR(run().angle, 0, 2.5f);
+    });
+}
+
+TEST_F(Vehicles, HaveWheelProbesAndGhostsThatAreNeitherSeenNorTouched) {
+    for_each_vehicle([&] {
+        start();
+        const Object& vehicle = CarController::Instance->object().root();
+        const std::vector<wheel_under_ground_detect*> probes =
+            vehicle.find_all_below<wheel_under_ground_detect>();
+        EXPECT_EQ(probes.size(), vehicle.find_child("Wheels")->child_count());
+        for (const wheel_under_ground_detect* probe : probes) {
+            const Object& copy = probe->object();
+            EXPECT_TRUE(copy.require<Collider>().is_trigger());
+            EXPECT_EQ(copy.find_below<SpriteRenderer>(), nullptr);
+            EXPECT_EQ(copy.find_below<GroundCheck>(), nullptr);
+        }
+
+        const Object& ghost = instantiate(GhostManager::Instance->ghosts.at(catalog_index()), Scenes::root());
+        EXPECT_TRUE(ghost.find_all_below<Collider>().empty());
+        for (const Component* part : ghost.find_all_below<Component>()) EXPECT_EQ(part->object().tag(), "");
+        for (const SpriteRenderer* picture : ghost.find_all_below<SpriteRenderer>()) {
+            EXPECT_LT(picture->color.a, 1);
+        }
+        for (const SpriteLink* strut : ghost.find_all_below<SpriteLink>()) EXPECT_LT(strut->color.a, 1);
+        EXPECT_EQ(Scenes::find_by_tag("Car")->root().get<GhostRecorder>(), vehicle.get<GhostRecorder>());
     });
 }
 
