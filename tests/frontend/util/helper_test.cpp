@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/platform/application.h"
+#include "engine/platform/journal.h"
 #include "engine/render/drawable.h"
 #include "support/sandbox.h"
 
@@ -49,6 +51,14 @@ TEST(Helper, EncodesAndDecodesBase64) {
 TEST(Helper, GivesGreyForABadColour) {
     EXPECT_EQ(helper::color_from_hex("#FF000000"), (Color{1, 0, 0, 0}));
     EXPECT_EQ(helper::color_from_hex("#FFFFFFA"), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST(Helper, WritesTheDevelopmentLogOnlyInDevelopment) {
+    Journal::set_enabled(true);
+    helper::LOG_EDITOR("unseen");
+    Application::set_development(true);
+    helper::LOG_EDITOR("seen");
+    EXPECT_EQ(Journal::take(Journal::Topic::log), std::vector<std::string>{"seen"});
 }
 
 TEST(Helper, FindsCornersOfASpriteAndTheWayBack) {
