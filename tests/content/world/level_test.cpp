@@ -3,6 +3,7 @@
 #include "content/catalog.h"
 #include "content/world/map_design.h"
 #include "content/world/track.h"
+#include "core/game_controller.h"
 #include "core/progress/game_data.h"
 #include "core/run/game_manager.h"
 #include "engine/physics/physics.h"
@@ -51,6 +52,15 @@ TEST(Level, TheGasAloneEarnsTheFirstStar) {
     game.press("Gas");
     game.wait_until([] { return current_run()->ended; }, 60);
     EXPECT_EQ(game.pref("level_stars0"), 1);
+}
+
+TEST(Level, TheGasAloneInTheFirstVehiclePaysAirTimeBeforeTheSecondStar) {
+    TestGame game;
+    begin_run(game, {.stars = 1});
+    game.press("Gas");
+    const auto has_flown = [] { return game_controller::Instance->last_time_wing_level_1 > 0; };
+    game.wait_until([&] { return has_flown() || current_run()->ended; }, 60);
+    EXPECT_TRUE(has_flown()) << "the run ended at x = " << current_run()->position.x;
 }
 
 TEST(Level, TheWallStopsAVehicleInReverseWithGroundStillFillingTheWidestScreen) {
