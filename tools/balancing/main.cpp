@@ -71,12 +71,13 @@ bool check_maps() {
 void print_campaign(const Campaign& campaign) {
     fmt::print("\nThe campaign: {} runs, {} won, {} stars, {:.1f} hours at the wheel\n", campaign.runs,
                campaign.wins, campaign.stars, campaign.hours_driven);
-    constexpr auto row = "{:10}{:>10}{:>10}{:>9}{:>10}{:>12}\n";
-    fmt::print(row, "", "after run", "XP level", "vehicle", "upgrades", "first flag");
+    constexpr auto row = "{:10}{:>10}{:>10}{:>9}{:>10}{:>12}{:>14}\n";
+    fmt::print(row, "", "after run", "XP level", "vehicle", "upgrades", "first flag", "longest jump");
     for (int map = 0; map < map_count(); ++map) {
         const Campaign::Opening& opening = campaign.maps.at(map);
         fmt::print(row, catalog().maps[map].id, opening.bought_after_run, std::max(opening.xp_level, 1),
-                   catalog().vehicles[opening.vehicle].id, opening.upgrades, opening.first_run.summary());
+                   catalog().vehicles[opening.vehicle].id, opening.upgrades, opening.first_run.summary(),
+                   fmt::format("{:.1f}s", opening.first_run.longest_jump));
     }
     for (int vehicle = 1; vehicle < vehicle_count(); ++vehicle) {
         fmt::print("{:10}{:>10}\n", catalog().vehicles[vehicle].id,
