@@ -67,8 +67,10 @@ Display::~Display() {
 }
 
 std::unique_ptr<Display>& Display::current() {
-    static std::unique_ptr<Display> display;
-    return display;
+    // Never destroyed at exit: when the X server goes away, Xlib calls exit(), and closing the window from
+    // there would wait forever for the server. The engine closes it itself on a normal exit.
+    static auto* const display = new std::unique_ptr<Display>;
+    return *display;
 }
 
 void Display::set_icon(const std::string& sprite_name) {
