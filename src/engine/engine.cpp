@@ -196,3 +196,5 @@ int Engine::texture_count() const {
 }
 
 int Engine::voice_count() const { return Mixer::voice_count(); }
+
+void Engine::finish_decoding() const { Mixer::finish_decoding(); }

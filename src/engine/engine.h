@@ -37,6 +37,8 @@ public:
     double busy_seconds() const;
     int texture_count() const;
     int voice_count() const;
+    /// For tools that count memory: waits for what is decoded beside the frame.
+    void finish_decoding() const;
 
 private:
     struct State;

@@ -40,6 +40,8 @@ WatchedGame::WatchedGame(const PlaytestOptions& options) : Playtest(options) {
 
 void WatchedGame::step(double seconds) {
     HttpRequest::finish_all();
+    // Otherwise the music is fed by the other thread's pace, and a round may end with a second more of it.
+    engine().finish_decoding();
     engine().step(seconds);
     if (sound_) sound_->render(round_to_int(Time::real_delta() * SoundDevice::memory_rate));
 

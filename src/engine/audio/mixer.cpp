@@ -66,3 +66,9 @@ bool Mixer::is_playing(const AudioSource& source) {
 }
 
 int Mixer::voice_count() { return static_cast<int>(voices.size()); }
+
+void Mixer::finish_decoding() {
+    for (Voice& voice : voices) {
+        if (voice.channel) voice.channel->finish_decoding();
+    }
+}

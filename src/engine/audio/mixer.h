@@ -16,4 +16,6 @@ public:
     static void stop(const AudioSource& source);
     static bool is_playing(const AudioSource& source);
     static int voice_count();
+    /// Waits for the streams' decoders, whose buffers come and go, for a count of memory to mean something.
+    static void finish_decoding();
 };

@@ -120,6 +120,10 @@ void SoundDevice::Channel::update(float gain, float pitch, bool loop, bool pause
         paused ? alSourcePause(source_) : alSourcePlay(source_);
 }
 
+void SoundDevice::Channel::finish_decoding() {
+    if (next_samples_.valid()) next_samples_.wait();
+}
+
 void SoundDevice::Channel::feed_stream(bool loop) {
     // A stream that ran dry in a stall has stopped, and must be started again once it is fed.
     if (source_value(source_, AL_SOURCE_STATE) == AL_STOPPED) is_running_ = false;

@@ -25,6 +25,8 @@ public:
 
         /// Also starts it, and keeps a stream fed.
         void update(float gain, float pitch, bool loop, bool paused);
+        /// Waits for the piece of a stream that is being decoded.
+        void finish_decoding();
 
     private:
         void feed_stream(bool loop);
