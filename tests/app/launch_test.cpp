@@ -44,10 +44,12 @@ TEST(Launch, RefusesWithAMessageWhatItCannotPlay) {
 }
 
 TEST(Launch, PlaysSilentlyWithoutADeviceAndSavesOnASignal) {
-    for (const std::string signal : {"INT", "TERM"}) {
-        const ShellResult result = run_shell(prelude + "launch; kill -" + signal + R"( $pid; wait $pid || exit
+    for (const std::string_view signal : {"INT", "TERM"}) {
+        std::string script = prelude + "launch; kill -";
+        script.append(signal).append(R"( $pid; wait $pid || exit
             grep -c 'plays silently' log
             echo prefs | "${playtest[@]}")");
+        const ShellResult result = run_shell(script);
         EXPECT_EQ(result.status, 0) << signal;
         EXPECT_THAT(result.output, testing::StartsWith("1\n"));
         EXPECT_THAT(result.output, HasSubstr(R"("Car0":1)"));

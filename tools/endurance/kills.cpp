@@ -195,8 +195,9 @@ int play_until_killed(const std::string& data_dir, const Kill& kill) {
 
 /// What was on the disk before that frame, and what the frame itself stored.
 std::span<const Change> allowed_at(const Diary& diary, int frame) {
-    const auto [first, end] = std::ranges::equal_range(diary.entries(), frame, {}, &Change::frame);
-    return {first - 1, end};
+    const std::span<const Change> entries = diary.entries();
+    const auto first = std::ranges::lower_bound(entries, frame, {}, &Change::frame);
+    return {first - 1, std::ranges::upper_bound(first, entries.end(), frame, {}, &Change::frame)};
 }
 
 struct Outcome {
