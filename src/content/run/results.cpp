@@ -101,6 +101,11 @@ void add_exits(Object& root, game_over_GUI& results) {
 
 void add_share_dressing(Object& root, game_over_GUI& results) {
     results.shareScreenshot = root.add<ShareScreenshot>();
+    Object& note = label(root, "saved_note", at(anchor::bottom, {0, 120}, {720, 44}),
+                         "Picture saved beside your saved game", {.size = 32, .color = theme::green})
+                       .object();
+    note.set_active(false);
+    results.shareScreenshot->saved_note = note;
     results.SearchBox =
         picture(root, "SearchBox", at(anchor::bottom, {0, 44}, {240, 80}), "ui/pictures/logo").object();
     results.SearchBox->set_active(false);

@@ -97,10 +97,12 @@ TEST(Results, SharingTakesAPictureWithoutTheButtonsAndBringsThemBack) {
     game.tap("shareWork");
     EXPECT_FALSE(game.is_visible("garage_button"));
     EXPECT_TRUE(game.is_visible("SearchBox"));
+    EXPECT_TRUE(game.wait_until([&] { return game.is_visible("saved_note"); }, 3));
 
     game.wait_for("garage_button");
     EXPECT_TRUE(Files::exists(Files::data_path("screenshotSquare.png")));
     EXPECT_FALSE(game.is_visible("SearchBox"));
+    EXPECT_FALSE(game.is_visible("saved_note"));
     EXPECT_FALSE(game.is_visible("BgFailed"));
 }
 
