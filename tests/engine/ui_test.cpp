@@ -154,4 +154,26 @@ TEST(Screen, ACaptureShowsWhatIsDrawnTheRightWayUpAndSurvivesPng) {
     EXPECT_EQ(pixel(screen, 333, 170), (std::array{0, 0, 255}));
 }
 
+/// A big outlined letter, drawn after so many others that it needs a second page of glyphs, or else at once.
+Bitmap draw_letter(bool after_others) {
+    EmptyStage game;
+    game.resize(1000, 300);
+    Object& letter = make_canvas().add_child("letter", at({}, {600, 600}));
+    letter.add<Outline>().color = {0, 0, 1, 1};
+    Text& text = letter.add<Text>();
+    for (int i = 0; after_others && game.engine().texture_count() < 2; ++i) {
+        if (i == 500) throw std::runtime_error("The glyphs never filled the first page");
+        text.set_text(std::string(1, static_cast<char>('A' + i % 26)));
+        text.font_size = 200 + 5 * static_cast<float>(i / 26);
+        Screen::capture();
+    }
+    text.set_text("H");
+    text.font_size = 400;
+    return Screen::capture();
+}
+
+TEST(Screen, AGlyphOnALaterPageLooksAsItDoesOnTheFirst) {
+    EXPECT_TRUE(draw_letter(true).pixels == draw_letter(false).pixels);
+}
+
 }  // namespace

@@ -10,8 +10,10 @@
 
 namespace {
 
-constexpr int page_width = 2048, page_height = 896;
 constexpr int max_shared_side = 600, max_shared_area = 70'000;
+/// Only the first page takes pictures. Those after it hold the glyphs that overflow, and are smaller, since a
+/// page costs its whole size in memory from the first glyph on it.
+constexpr TextureStore::Size first_page{2048, 896}, later_page{1024, (max_shared_side + 2 + 7) / 8 * 8};
 
 std::uint8_t* pixel(Bitmap& bitmap, std::ptrdiff_t x, std::ptrdiff_t y) {
     return &bitmap.pixels[4 * (y * bitmap.width + x)];
@@ -45,8 +47,9 @@ Bitmap with_border(Bitmap& inner) {
     return outer;
 }
 
-Vec2 share_of_page(int x, int y) {
-    return {static_cast<float>(x) / page_width, static_cast<float>(y) / page_height};
+Vec2 share_of(int x, int y, TextureStore::Size page) {
+    return {static_cast<float>(x) / static_cast<float>(page.width),
+            static_cast<float>(y) / static_cast<float>(page.height)};
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ bool TextureStore::goes_on_a_page(Use use, int width, int height) const {
     // The end of the first page is kept for glyphs: a text spread over two takes a draw call for each letter.
     const bool has_room =
         shelves_.empty() ||
-        (pages_in_use_ == 1 && shelves_.back().y + shelves_.back().height < page_height * 5 / 8);
+        (pages_in_use_ == 1 && shelves_.back().y + shelves_.back().height < first_page.height * 5 / 8);
     return has_room && width * height <= max_shared_area;
 }
 
@@ -71,7 +74,8 @@ Region TextureStore::reserve(Use use, const Picture::Header& header, std::functi
     Shelf& shelf = shelf_for(width + 2, height + 2);
     const int x = std::exchange(shelf.used_width, shelf.used_width + width + 2);
     orders_.push_back({header, std::move(make_pixels), shelf.page, x, shelf.y, true});
-    return {shelf.page, share_of_page(x + 1, shelf.y + 1), share_of_page(width, height), is_opaque};
+    return {shelf.page, share_of(x + 1, shelf.y + 1, shelf.page_size),
+            share_of(width, height, shelf.page_size), is_opaque};
 }
 
 Bitmap TextureStore::Order::prepare() const {
@@ -117,16 +121,19 @@ void TextureStore::fill() {
 TextureStore::Shelf& TextureStore::shelf_for(int width, int height) {
     for (Shelf& shelf : shelves_) {
         const bool suits = height <= shelf.height && 3 * height >= 2 * shelf.height - 16;
-        if (suits && shelf.used_width + width <= page_width) return shelf;
+        if (suits && shelf.used_width + width <= shelf.page_size.width) return shelf;
     }
     height = (height + 7) / 8 * 8;
     if (!shelves_.empty()) {
         const Shelf last = shelves_.back();
         const int y = last.y + last.height;
-        if (y + height <= page_height) return shelves_.emplace_back(Shelf{last.page, y, height});
+        if (y + height <= last.page_size.height) {
+            return shelves_.emplace_back(Shelf{last.page, last.page_size, y, height});
+        }
     }
-    if (pages_in_use_ == std::ssize(pages_)) pages_.push_back(make_texture(page_width, page_height));
-    return shelves_.emplace_back(Shelf{pages_[pages_in_use_++].get(), 0, height});
+    const Size size = pages_in_use_ == 0 ? first_page : later_page;
+    if (pages_in_use_ == std::ssize(pages_)) pages_.push_back(make_texture(size.width, size.height));
+    return shelves_.emplace_back(Shelf{pages_[pages_in_use_++].get(), size, 0, height});
 }
 
 TextureStore::Texture TextureStore::make_texture(int width, int height) const {

@@ -18,6 +18,9 @@ public:
     explicit TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {}
 
     enum class Use { picture, glyph };
+    struct Size {
+        int width = 0, height = 0;
+    };
 
     /// `make_pixels` runs on another thread during `fill`, and gives a bitmap of the size in `header`.
     Region reserve(Use use, const Picture::Header& header, std::function<Bitmap()> make_pixels);
@@ -34,6 +37,7 @@ private:
     /// A row of a page, filled from the left with pictures of about one height.
     struct Shelf {
         SDL_Texture* page = nullptr;
+        Size page_size;
         int y = 0, height = 0, used_width = 0;
     };
 
