@@ -180,6 +180,17 @@ int map_selector::centred_index() const {
 
 void map_selector::on_enable() { Analytics::Log("LevelScreen_Open"); }
 
+void map_selector::on_late_frame() {
+    if (!map_data::Instance) return;
+    const int centred = centred_index();
+    for (const map_data_item& map : map_data::Instance->list_data) {
+        if (!map.view) continue;
+        std::vector<Key>& keys = map.view->btn().keys;
+        keys.clear();
+        if (map.level_index == centred) keys.push_back(Key::Return);
+    }
+}
+
 void LevelUnlockPanel::ShowUnlocked(const map_data_item& offered) {
     offer(offered, true);
     buyCoinButtonText->set_text(std::to_string(map.coinPrice));

@@ -103,6 +103,8 @@ private:
 
     void on_enable() override;
     void on_start() override { show_item_work(last_show_index()); }
+    /// Hands Return to the card in the middle, so that the keys choose a map as a tap does.
+    void on_late_frame() override;
     void on_drag_end() override { log_drag("map", is_short_darg()); }
 };
 

@@ -128,6 +128,16 @@ TEST_F(MapPage, ADragScrollsWithoutChoosingAndAnArrowCentresTheNextCard) {
     EXPECT_NEAR(game.screen_x("map_2"), 800, 0.5);
 }
 
+TEST_F(MapPage, ReturnChoosesTheCardNearestTheMiddleAsATapWould) {
+    game.set("BoughtLevel1", 1);
+    game.set("ShownGratsLevel1", 1);
+    game.go_home();
+    game.drag({800, 450}, {400, 450}, 2);
+    game.stroke("Return");
+    EXPECT_EQ(game.page(), "VehicleSelector");
+    EXPECT_EQ(game.pref("SelectedLevel"), 1);
+}
+
 TEST(Cheats, UnlockEverythingWithoutBuyingAMapOrPayingForUpgrades) {
     HomeGame game({.settings_json = R"({"CheatController": {"_unlockLevels": true, "_unlockVehicles": true,
                        "_unlockUpgrades": true, "_useFixedUpgrades": true, "_wheelUpgrade": 7}})",
