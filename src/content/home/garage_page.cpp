@@ -101,12 +101,12 @@ void add_nitro_box(Object& page, home_GUI& home) {
 }
 
 Object& add_unlock_button(Object& page) {
-    Object& unlock = button(page, "unlock_btn", at(anchor::bottom, {0, 140}, {480, 140}), "ui/icons/lock",
-                            "UNLOCK", theme::go)
-                         .object();
-    unlock.add<badge_sign>(badge_sign::TYPE::GARAGE_UNLOCK);
-    unlock.set_active(false);
-    return unlock;
+    Button& unlock = button(page, "unlock_btn", at(anchor::bottom, {0, 140}, {480, 140}), "ui/icons/lock",
+                            "UNLOCK", theme::go);
+    unlock.keys = {Key::Return};
+    unlock.object().add<badge_sign>(badge_sign::TYPE::GARAGE_UNLOCK);
+    unlock.object().set_active(false);
+    return unlock.object();
 }
 
 CarBuyConfirm& add_confirm_panel(Object& page) {
@@ -128,6 +128,7 @@ CarBuyConfirm& add_confirm_panel(Object& page) {
         const PriceButton made =
             price_button(offer.panel, name, OfferDialog::button_place, icon, theme::go, bind(confirm, buy));
         made.price.object().set_name(name + "Text");
+        made.button.keys = {Key::Return};  // One of the two shows at a time.
         price = made.price;
         return made.button.object();
     };

@@ -90,10 +90,10 @@ LevelUnlockPanel& add_unlock_panel(Object& page) {
 
     constexpr Placement place = OfferDialog::button_place;
     unlock.unlockedPanel = offer.panel.add_child("unlockedPanel", whole_parent);
-    unlock.buyCoinButtonText = price_button(*unlock.unlockedPanel, "Buy", place, theme::coin_icon, theme::go,
-                                            bind(unlock, &LevelUnlockPanel::Buy))
-                                   .price;
-    unlock.buyCoinButtonText->object().set_name("buyCoinButtonText");
+    const PriceButton coins = price_button(*unlock.unlockedPanel, "Buy", place, theme::coin_icon, theme::go,
+                                           bind(unlock, &LevelUnlockPanel::Buy));
+    unlock.buyCoinButtonText = coins.price;
+    coins.price.object().set_name("buyCoinButtonText");
 
     unlock.lockedPanel = offer.panel.add_child("lockedPanel", whole_parent);
     const PriceButton bars = price_button(*unlock.lockedPanel, "barButton", place, theme::bar_icon, theme::go,
@@ -101,9 +101,11 @@ LevelUnlockPanel& add_unlock_panel(Object& page) {
     unlock.barButton = bars.button.object();
     unlock.buyBarButtonText = bars.price;
     bars.price.object().set_name("buyBarButtonText");
-    unlock.okButton = button(*unlock.lockedPanel, "okButton", place, "OK", theme::info,
-                             bind(unlock, &LevelUnlockPanel::Close))
-                          .object();
+    Button& ok = button(*unlock.lockedPanel, "okButton", place, "OK", theme::info,
+                        bind(unlock, &LevelUnlockPanel::Close));
+    unlock.okButton = ok.object();
+    // Of the three, only one shows at a time.
+    for (Button* offer : {&coins.button, &bars.button, &ok}) offer->keys = {Key::Return};
     return unlock;
 }
 

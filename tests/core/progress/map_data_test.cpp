@@ -128,14 +128,18 @@ TEST_F(MapPage, ADragScrollsWithoutChoosingAndAnArrowCentresTheNextCard) {
     EXPECT_NEAR(game.screen_x("map_2"), 800, 0.5);
 }
 
-TEST_F(MapPage, ReturnChoosesTheCardNearestTheMiddleAsATapWould) {
-    game.set("BoughtLevel1", 1);
-    game.set("ShownGratsLevel1", 1);
+TEST_F(MapPage, ReturnOpensTheCardNearestTheMiddleAndBuysFromItsPanel) {
+    game.set("PlayerLevel", second_map().level);
+    game.set("Coins", second_map().coins);
     game.go_home();
     game.drag({800, 450}, {400, 450}, 2);
     game.stroke("Return");
-    EXPECT_EQ(game.page(), "VehicleSelector");
+    EXPECT_TRUE(game.is_visible("Buy"));
+    game.stroke("Return");
+    EXPECT_EQ(game.pref("BoughtLevel1"), 1);
+    EXPECT_EQ(game.pref("Coins"), 0);
     EXPECT_EQ(game.pref("SelectedLevel"), 1);
+    EXPECT_EQ(game.page(), "VehicleSelector");
 }
 
 TEST(Cheats, UnlockEverythingWithoutBuyingAMapOrPayingForUpgrades) {

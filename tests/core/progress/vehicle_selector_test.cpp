@@ -91,6 +91,19 @@ TEST_F(Garage, SellsAVehicleForExactlyItsPriceAndSendsAPoorerPlayerToTheShop) {
     }
 }
 
+TEST_F(Garage, TheKeysReachAVehicleAndBuyIt) {
+    const Price& price = catalog().vehicles[1].price;
+    game.set("PlayerLevel", price.level);
+    game.set("Coins", price.coins);
+    game.go_to_garage();
+    game.stroke("Right");
+    game.stroke("Return");
+    EXPECT_TRUE(game.is_visible("coinButton"));
+    game.stroke("Return");
+    EXPECT_EQ(game.pref("Car1"), 1);
+    EXPECT_EQ(game.pref("Coins"), 0);
+}
+
 TEST_F(Garage, HoldsStillBehindTheConfirmation) {
     game.go_to_garage();
     game.choose("following_btn");
