@@ -143,7 +143,9 @@ TEST_F(Ads, AnAppLovinMessageRaisesTheFirstEventThatItNames) {
     serve("{}");
     auto& events = Scenes::root().add_child("listener").add<AppLovinEvents>();
     Texts raised;
-    const auto note = [&raised](std::string name) { return [&raised, name] { raised.push_back(name); }; };
+    const auto note = [&raised](const std::string& name) {
+        return [&raised, name] { raised.push_back(name); };
+    };
     events.OnInterstitialLoaded.add(note("interstitial loaded"));
     events.OnInterstitialClosed.add(note("interstitial closed"));
     events.OnInterstitialFailed.add(note("interstitial failed"));

@@ -165,7 +165,7 @@ TEST(Routine, ChainedWaitsTakeTheSameTimeAtAnyFrameRate) {
         int count = 0;
         const double start = Time::now();
         Scenes::root().add_child("owner").add<Plain>().start(count_waits(&count, times, game_seconds(wait)));
-        ASSERT_TRUE(game.wait_until([&] { return count == times; }, 70));
+        ASSERT_TRUE(game.wait_until([&count, expected = times] { return count == expected; }, 70));
         EXPECT_NEAR(Time::now() - start, times * wait + 0.5 / fps, 0.51 / fps) << fps << " frames a second";
     }
 }

@@ -164,7 +164,8 @@ Bitmap draw_letter(bool after_others) {
     for (int i = 0; after_others && game.engine().texture_count() < 2; ++i) {
         if (i == 500) throw std::runtime_error("The glyphs never filled the first page");
         text.set_text(std::string(1, static_cast<char>('A' + i % 26)));
-        text.font_size = 200 + 5 * static_cast<float>(i / 26);
+        const int alphabets = i / 26;  // Each at a larger size, so that every glyph is new.
+        text.font_size = 200 + 5 * static_cast<float>(alphabets);
         Screen::capture();
     }
     text.set_text("H");
