@@ -177,4 +177,22 @@ TEST(Screen, AGlyphOnALaterPageLooksAsItDoesOnTheFirst) {
     EXPECT_TRUE(draw_letter(true).pixels == draw_letter(false).pixels);
 }
 
+/// A large picture at `drawn` units across, once it was read ahead for `warmed` units if that is given.
+Bitmap draw_rays(float drawn, std::optional<float> warmed) {
+    EmptyStage game;
+    game.resize(1280, 720);
+    Screen::capture();  // There is nothing to read ahead for without a display.
+    const Sprite rays = Sprite::load("ui/pictures/rays");
+    if (warmed) Image::warm(rays, {*warmed, *warmed});
+    make_canvas().add_child("rays", at({}, {drawn, drawn})).add<Image>().sprite = rays;
+    return Screen::capture();
+}
+
+TEST(Screen, APictureReadAheadLooksAsItDoesWhenReadOnItsFirstDrawing) {
+    // The same size, and one that takes another of the rendered scales.
+    for (const float warmed : {780.0f, 300.0f}) {
+        EXPECT_TRUE(draw_rays(780, warmed).pixels == draw_rays(780, std::nullopt).pixels) << warmed;
+    }
+}
+
 }  // namespace

@@ -16,6 +16,9 @@ constexpr Placement ribbon_place = at({0, -72}, {560, 96});
 constexpr Placement chest_place = at({0, 70}, {330, 286});
 constexpr Placement main_button_place = at({0, -140}, {330, 112});
 
+constexpr Vec2 sunburst_size{780, 780}, exit_glow_size{560, 560};
+constexpr float confetti_width = 960;
+
 Object& shade(Object& root, std::string name, Color color) {
     Image& image = picture(root, std::move(name), whole_parent, "ui/pictures/vignette", color);
     image.fit = Image::Fit::stretch;
@@ -35,8 +38,8 @@ Text& title(Object& heading, std::string name, theme::Look look) {
 
 void add_verdict(Object& root, game_over_GUI& results) {
     Object& win = results.WIN_GROUP->add_child("heading", verdict_place);
-    sunburst(win, at({0, 50}, {780, 780}));
-    confetti(win, {0, 70}, 960);
+    sunburst(win, at({0, 50}, sunburst_size));
+    confetti(win, {0, 70}, confetti_width);
     results.message_win_txt = title(win, "message_win_txt", theme::gold_ribbon);
 
     Object& failure = results.FAILED_GROUP->add_child("heading", verdict_place);
@@ -82,7 +85,7 @@ void add_chest(Object& root, game_over_GUI& results) {
 void add_exits(Object& root, game_over_GUI& results) {
     Object& exits = root.add_child("button_container", prize_place);
     results.button_container = exits;
-    picture(exits, "glow", at(chest_place.offset, {560, 560}), "ui/pictures/glow", theme::gold);
+    picture(exits, "glow", at(chest_place.offset, exit_glow_size), "ui/pictures/glow", theme::gold);
     picture(exits, "open_chest", chest_place, "ui/pictures/chest_open");
 
     results.garage_button =
@@ -117,7 +120,14 @@ void add_share_dressing(Object& root, game_over_GUI& results) {
 
 }  // namespace
 
+void game_over_GUI::warm_pictures() {
+    Image::warm(Sprite::load("ui/pictures/rays"), sunburst_size);
+    Image::warm(Sprite::load("ui/pictures/confetti"), {confetti_width, confetti_width});
+}
+
 void build_results(Object& root) {
+    // Behind the chest until it opens.
+    Image::warm(Sprite::load("ui/pictures/glow"), exit_glow_size);
     auto& results = root.add<game_over_GUI>();
     popup_root(root, theme::dim.with_alpha(0));
     results.WIN_GROUP = root.add_child("WIN_GROUP", whole_parent);

@@ -125,6 +125,7 @@ Routine GameManager::run() {
     Started = true;
     Finished = false;
     play_GUI::Instance->repeat_held_pedals();
+    game_over_GUI::warm_pictures();
     start(set_goal());
     init_spawn();
     while (!Finished) {

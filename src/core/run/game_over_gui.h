@@ -34,6 +34,9 @@ public:
     std::string message_for_popup;
 
     static void load(bool is_win, const std::string& message, int stars);
+    /// Reads ahead the largest pictures of the results while the run plays, since they would otherwise hold
+    /// up the frame that shows them.
+    static void warm_pictures();
 
     void show_chest_with_effect() { start(show_chest()); }
     void open_chest();

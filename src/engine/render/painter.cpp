@@ -10,6 +10,15 @@ namespace {
 
 Uint8 to_byte(float channel) { return static_cast<Uint8>(clamp01(channel) * 255.99f); }
 
+std::size_t level_for(float scale) {
+    // A slight enlargement does not show, and neither does shrinking to a half.
+    constexpr float max_enlargement = 1.15f;
+    const auto& scales = Picture::scales;
+    std::size_t level = 0;
+    while (level + 1 < scales.size() && scales[level] * max_enlargement < scale) ++level;
+    return level;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer), store_(renderer) {}
@@ -18,11 +27,8 @@ Painter::~Painter() = default;
 
 Region Painter::region(Sprite sprite, float scale) {
     if (!sprite) return {};
-    // A slight enlargement does not show, and neither does shrinking to a half.
-    constexpr float max_enlargement = 1.15f;
     const auto& scales = Picture::scales;
-    std::size_t level = 0;
-    while (level + 1 < scales.size() && scales[level] * max_enlargement < scale) ++level;
+    const std::size_t level = level_for(scale);
 
     auto& loaded = pictures_[sprite.picture_];
     if (loaded[level].texture) return loaded[level];
@@ -30,15 +36,30 @@ Region Painter::region(Sprite sprite, float scale) {
         return loaded[level + 1];
     }
     Picture* picture = sprite.picture_;
+    std::shared_ptr<std::future<Bitmap>> read_ahead;
+    if (const auto warmed = warming_.find({picture, level}); warmed != warming_.end()) {
+        read_ahead = std::move(warmed->second);
+        warming_.erase(warmed);
+    }
     // Only one scale at a time may write the silhouette, since they are read side by side.
     const bool is_first = std::ranges::none_of(loaded, &Region::texture);
     const Picture::Header header = picture->read_header(scales[level]);
-    return loaded[level] = store_.reserve(TextureStore::Use::picture, header,
-                                          [picture, level, traces = is_first && !header.is_opaque] {
-                                              Bitmap bitmap = picture->read(Picture::scales[level]);
-                                              if (traces) picture->silhouette = Silhouette(bitmap);
-                                              return bitmap;
-                                          });
+    return loaded[level] = store_.reserve(
+               TextureStore::Use::picture, header,
+               [picture, level, read_ahead, traces = is_first && !header.is_opaque] {
+                   Bitmap bitmap = read_ahead ? read_ahead->get() : picture->read(Picture::scales[level]);
+                   if (traces) picture->silhouette = Silhouette(bitmap);
+                   return bitmap;
+               });
+}
+
+void Painter::warm(Sprite sprite, float scale) {
+    if (!sprite) return;
+    const std::size_t level = level_for(scale);
+    const Picture* picture = sprite.picture_;
+    if (pictures_[picture][level].texture || warming_.contains({picture, level})) return;
+    warming_[{picture, level}] = std::make_shared<std::future<Bitmap>>(
+        std::async(std::launch::async, [picture, level] { return picture->read(Picture::scales[level]); }));
 }
 
 const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float stroke) {
@@ -122,6 +143,7 @@ void Painter::submit() {
 
 void Painter::forget_textures() {
     pictures_.clear();
+    warming_.clear();
     glyphs_.clear();
     store_.clear();
     page_budget_ = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -33,6 +34,10 @@ public:
 
     /// The picture at the resolution that suits `scale` screen pixels for each of its own.
     Region region(Sprite sprite, float scale);
+    /// Starts reading the picture that `region` would give for `scale`, on another thread, so that the frame
+    /// that first draws it need not wait. The pixels are held until then, or until the textures are
+    /// forgotten.
+    void warm(Sprite sprite, float scale);
     const Glyph& glyph(char32_t character, int pixels, float stroke);
 
     /// Corners in order round the edge.
@@ -61,6 +66,8 @@ private:
     SDL_Renderer& renderer_;
     TextureStore store_;
     std::unordered_map<const Picture*, std::array<Region, Picture::scales.size()>> pictures_;
+    /// Read ahead by `warm`, by picture and scale.
+    std::map<std::pair<const Picture*, std::size_t>, std::shared_ptr<std::future<Bitmap>>> warming_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     /// This frame's new characters, each shared by its plain and its outlined glyph.
     std::map<std::uint64_t, std::optional<Fonts::Glyph>> shapes_;

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/display.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls.h"
@@ -33,6 +34,15 @@ float Graphic::steady_scale(const Transform& to_screen) {
     const float canvas_scale = Screen::size().x / Canvas::width;
     const float zoom = std::max(to_screen.x_axis.length(), to_screen.y_axis.length()) / canvas_scale;
     return canvas_scale * (zoom > 0.55f && zoom < 1.15f ? 1 : std::max(std::round(zoom * 4) / 4, 0.25f));
+}
+
+void Image::warm(Sprite sprite, Vec2 size, Fit fit) {
+    if (!sprite || !Display::current()) return;
+    const Vec2 own = sprite.size();
+    const float to_fit = std::min(size.x / own.x, size.y / own.y),
+                to_fill = std::max(size.x / own.x, size.y / own.y);
+    const float canvas_scale = Screen::size().x / Canvas::width;
+    Display::current()->painter().warm(sprite, (fit == Fit::contain ? to_fit : to_fill) * canvas_scale);
 }
 
 void Image::draw(Painter& painter, const Transform& to_screen, Vec2 size) const {

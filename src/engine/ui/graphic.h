@@ -49,6 +49,10 @@ public:
     Sprite sprite;  ///< Without one, the rectangle is filled with `color`.
     Fit fit = Fit::contain;
 
+    /// Reads ahead the picture that an image of `size`, on a canvas and at its own scale, will draw, so that
+    /// a screen that shows it later opens without waiting for it. Not for a sliced one.
+    static void warm(Sprite sprite, Vec2 size, Fit fit = Fit::contain);
+
 private:
     void draw(Painter& painter, const Transform& to_screen, Vec2 size) const override;
     void draw_once(Painter& painter, const Transform& to_screen, Vec2 size, Color tint) const;
