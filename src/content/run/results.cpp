@@ -125,11 +125,10 @@ void game_over_GUI::warm_pictures() {
     Image::warm(Sprite::load("ui/pictures/confetti"), {confetti_width, confetti_width});
 }
 
+void game_over_GUI::warm_chest_pictures() { Image::warm(Sprite::load("ui/pictures/glow"), exit_glow_size); }
+
 void build_results(Object& root) {
     auto& results = root.add<game_over_GUI>();
-    // Behind the chest until it opens, which it cannot before it shows. Not read along with the rest of the
-    // results, which would raise the most memory that they take.
-    results.call_after(1, [] { Image::warm(Sprite::load("ui/pictures/glow"), exit_glow_size); });
     popup_root(root, theme::dim.with_alpha(0));
     results.WIN_GROUP = root.add_child("WIN_GROUP", whole_parent);
     results.BgWin = shade(*results.WIN_GROUP, "BgWin", Color::rgb(0x0B1B3A));

@@ -116,6 +116,7 @@ void game_over_GUI::bind_chest() {
 
 Routine game_over_GUI::show_chest() {
     co_await game_seconds(chest_delay);
+    warm_chest_pictures();
     chest_group->set_active(true);
     chest_img->set_scale(0);
     chest_img->add<effect_popup_show>();
