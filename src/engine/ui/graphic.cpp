@@ -6,6 +6,21 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/visible_tree.h"
 
+namespace {
+
+float canvas_scale() { return Screen::size().x / Canvas::width; }
+
+/// How much a picture of its own size `own` is scaled to fit within `size`, and to fill it.
+struct Zooms {
+    float fit, fill;
+};
+
+Zooms zooms(Vec2 own, Vec2 size) {
+    return {std::min(size.x / own.x, size.y / own.y), std::max(size.x / own.x, size.y / own.y)};
+}
+
+}  // namespace
+
 void Graphic::draw_all(Painter& painter) {
     visit_visible_ui([&](const Object& object, const Transform& to_screen) {
         const Graphic* graphic = object.get<Graphic>();
@@ -31,18 +46,14 @@ Graphic::Effects Graphic::effects() const {
 }
 
 float Graphic::steady_scale(const Transform& to_screen) {
-    const float canvas_scale = Screen::size().x / Canvas::width;
-    const float zoom = std::max(to_screen.x_axis.length(), to_screen.y_axis.length()) / canvas_scale;
-    return canvas_scale * (zoom > 0.55f && zoom < 1.15f ? 1 : std::max(std::round(zoom * 4) / 4, 0.25f));
+    const float zoom = std::max(to_screen.x_axis.length(), to_screen.y_axis.length()) / canvas_scale();
+    return canvas_scale() * (zoom > 0.55f && zoom < 1.15f ? 1 : std::max(std::round(zoom * 4) / 4, 0.25f));
 }
 
 void Image::warm(Sprite sprite, Vec2 size, Fit fit) {
     if (!sprite || !Display::current()) return;
-    const Vec2 own = sprite.size();
-    const float to_fit = std::min(size.x / own.x, size.y / own.y),
-                to_fill = std::max(size.x / own.x, size.y / own.y);
-    const float canvas_scale = Screen::size().x / Canvas::width;
-    Display::current()->painter().warm(sprite, (fit == Fit::contain ? to_fit : to_fill) * canvas_scale);
+    const auto [to_fit, to_fill] = zooms(sprite.size(), size);
+    Display::current()->painter().warm(sprite, (fit == Fit::contain ? to_fit : to_fill) * canvas_scale());
 }
 
 void Image::draw(Painter& painter, const Transform& to_screen, Vec2 size) const {
@@ -66,8 +77,7 @@ void Image::draw_once(Painter& painter, const Transform& to_screen, Vec2 size, C
     if (!sprite) return painter.rectangle({}, to_screen, area, tint);
 
     const Vec2 own = sprite.size();
-    const float to_fit = std::min(size.x / own.x, size.y / own.y),
-                to_fill = std::max(size.x / own.x, size.y / own.y);
+    const auto [to_fit, to_fill] = zooms(own, size);
     const auto region = [&](float zoom) { return painter.region(sprite, zoom * steady_scale(to_screen)); };
     switch (fit) {
         case Fit::stretch: return painter.rectangle(region(to_fill), to_screen, area, tint);
