@@ -177,6 +177,28 @@ TEST(Screen, AGlyphOnALaterPageLooksAsItDoesOnTheFirst) {
     EXPECT_TRUE(draw_letter(true).pixels == draw_letter(false).pixels);
 }
 
+/// Plain red, a picture over the red's right half, and if asked plain green over the picture. The green may
+/// share the red's draw call only while it still ends up on top.
+Bitmap draw_layers(bool with_green) {
+    EmptyStage game;
+    game.resize(1000, 300);
+    Object& canvas = make_canvas();
+    canvas.add_child("red", at({-100, 0}, {300, 200})).add<Image>().color = {1, 0, 0, 1};
+    Image& picture = canvas.add_child("picture", at({50, 0}, {300, 200})).add<Image>();
+    picture.sprite = Sprite::load("ui/backgrounds/sky");
+    picture.fit = Image::Fit::stretch;
+    if (with_green) canvas.add_child("green", at({50, 0}, {100, 100})).add<Image>().color = {0, 1, 0, 1};
+    return Screen::capture();
+}
+
+TEST(Screen, WhatIsDrawnLaterStaysOnTopWhenItSharesAnEarlierDrawCall) {
+    const Bitmap without = draw_layers(false), with = draw_layers(true);
+    // The canvas is 720 units high on 300 pixels, from the middle of the screen.
+    ASSERT_EQ(pixel(without, 250, 150), (std::array{255, 0, 0}));
+    ASSERT_NE(pixel(without, 354, 150), (std::array{0, 255, 0}));
+    EXPECT_EQ(pixel(with, 354, 150), (std::array{0, 255, 0}));
+}
+
 /// A large picture at `drawn` units across, once it was read ahead for `warmed` units if that is given.
 Bitmap draw_rays(float drawn, std::optional<float> warmed) {
     EmptyStage game;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/screen.h"
 
 struct Painter::Vertex : SDL_Vertex {};
@@ -88,6 +91,7 @@ const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float strok
 void Painter::quad(const Region& region, const std::array<Corner, 4>& corners) {
     const float screen_height = Screen::size().y;
     bool blends = !region.is_opaque;
+    Bounds covers{corners[0].position, corners[0].position};
     for (const Corner& corner : corners) {
         const Color color = corner.color;
         const Vec2 uv = region.top_left + region.size * Vec2{clamp01(corner.uv.x), 1 - clamp01(corner.uv.y)};
@@ -95,11 +99,26 @@ void Painter::quad(const Region& region, const std::array<Corner, 4>& corners) {
                               {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)},
                               {uv.x, uv.y}}});
         blends |= color.a < 1;
+        covers = covers.joined({corner.position, corner.position});
     }
-    if (batches_.empty() || batches_.back().texture != region.texture || batches_.back().blends != blends) {
-        batches_.push_back({region.texture, blends, static_cast<int>(vertices_.size() / 4) - 1});
+    quad_batches_.push_back(batch_for(region.texture, blends, covers));
+}
+
+int Painter::batch_for(SDL_Texture* texture, bool blends, const Bounds& covers) {
+    // Looking further back finds little more in a frame of ours, and costs a test per batch per quad.
+    constexpr int look_back = 16;
+    const int last = static_cast<int>(batches_.size()) - 1;
+    for (int index = last; index >= std::max(0, last - look_back); --index) {
+        Batch& batch = batches_[index];
+        if (batch.texture == texture && batch.blends == blends) {
+            batch.covers = batch.covers.joined(covers);
+            ++batch.quads;
+            return index;
+        }
+        if (batch.covers.overlaps(covers)) break;
     }
-    ++batches_.back().quads;
+    batches_.push_back({texture, blends, covers, 0, 1});
+    return last + 1;
 }
 
 void Painter::rectangle(const Region& region, const Transform& to_screen, const Bounds& area, Color color,
@@ -121,6 +140,18 @@ void Painter::sprite(Sprite sprite, const Transform& to_screen, Color color) {
 void Painter::submit() {
     store_.fill();
     shapes_.clear();
+    // Each batch's quads side by side, in the order they were drawn.
+    int first_quad = 0;
+    for (Batch& batch : batches_) {
+        batch.first_quad = first_quad;
+        first_quad += std::exchange(batch.quads, 0);
+    }
+    in_batches_.resize(vertices_.size());
+    for (std::size_t quad = 0; quad < quad_batches_.size(); ++quad) {
+        Batch& batch = batches_[static_cast<std::size_t>(quad_batches_[quad])];
+        std::copy_n(&vertices_[4 * quad], 4,
+                    &in_batches_[std::size_t{4} * (batch.first_quad + batch.quads++)]);
+    }
     for (auto quad = static_cast<int>(indices_.size() / 6); quad < static_cast<int>(vertices_.size() / 4);
          ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * quad + corner);
@@ -129,9 +160,10 @@ void Painter::submit() {
         const SDL_BlendMode mode = batch.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         batch.texture ? SDL_SetTextureBlendMode(batch.texture, mode)
                       : SDL_SetRenderDrawBlendMode(&renderer_, mode);
-        SDL_RenderGeometry(&renderer_, batch.texture, &vertices_[std::size_t{4} * batch.first_quad],
+        SDL_RenderGeometry(&renderer_, batch.texture, &in_batches_[std::size_t{4} * batch.first_quad],
                            4 * batch.quads, indices_.data(), 6 * batch.quads);
     }
+    quad_batches_.clear();
     vertices_.clear();
     batches_.clear();
 

@@ -12,6 +12,9 @@
 
 /// Collects a frame's quads, in screen pixels from the lower left, and hands them to the renderer in as few
 /// calls as their textures allow. Pictures and glyphs are loaded when first asked for.
+///
+/// A software renderer spends far longer on a change of texture than on a quad, so a quad joins an earlier
+/// batch of its texture when nothing drawn since then overlaps it: the frame looks the same either way.
 class Painter {
 public:
     struct Corner {
@@ -60,8 +63,11 @@ private:
     struct Batch {
         SDL_Texture* texture = nullptr;
         bool blends = true;
+        Bounds covers;  ///< On the screen, around all its quads.
         int first_quad = 0, quads = 0;
     };
+
+    int batch_for(SDL_Texture* texture, bool blends, const Bounds& covers);
 
     SDL_Renderer& renderer_;
     TextureStore store_;
@@ -71,7 +77,9 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     /// This frame's new characters, each shared by its plain and its outlined glyph.
     std::map<std::uint64_t, std::optional<Fonts::Glyph>> shapes_;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> vertices_, in_batches_;
+    /// The batch of each quad in `vertices_`.
+    std::vector<int> quad_batches_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     int page_budget_ = 0;

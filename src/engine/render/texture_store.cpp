@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int max_shared_side = 600, max_shared_area = 70'000;
+/// Pictures larger than the pieces of the interface would take the room that those need. The interface draws
+/// its frames, icons and glyphs by turns, and on one page they are a single draw call.
+constexpr int max_shared_side = 600, max_shared_picture_side = 200;
 /// Only the first page takes pictures. Those after it hold the glyphs that overflow, and are smaller, since a
 /// page costs its whole size in memory from the first glyph on it.
 constexpr TextureStore::Size first_page{2048, 896}, later_page{1024, (max_shared_side + 2 + 7) / 8 * 8};
@@ -61,7 +63,7 @@ bool TextureStore::goes_on_a_page(Use use, int width, int height) const {
     const bool has_room =
         shelves_.empty() ||
         (pages_in_use_ == 1 && shelves_.back().y + shelves_.back().height < first_page.height * 5 / 8);
-    return has_room && width * height <= max_shared_area;
+    return has_room && std::max(width, height) <= max_shared_picture_side;
 }
 
 Region TextureStore::reserve(Use use, const Picture::Header& header, std::function<Bitmap()> make_pixels) {
