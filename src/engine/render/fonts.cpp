@@ -18,14 +18,19 @@ class Face {
 public:
     Face(const char* file, float extra_weight) : extra_weight_(extra_weight) {
         const std::string path = Files::asset_path(file);
-        if (TTF_Init() == 0) font_ = TTF_OpenFont(path.c_str(), size_);
-        if (!font_) throw DataError(path + ": " + TTF_GetError());
+        if (TTF_Init() == 0) {
+            font_ = TTF_OpenFont(path.c_str(), size_);
+            metrics_ = TTF_OpenFont(path.c_str(), reference_size);
+        }
+        if (!font_ || !metrics_) throw DataError(path + ": " + TTF_GetError());
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
+        TTF_SetFontHinting(metrics_, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
         TTF_CloseFont(font_);
+        TTF_CloseFont(metrics_);
         TTF_Quit();
     }
 
@@ -36,9 +41,12 @@ public:
         if (pixels != size_) TTF_SetFontSize(font_, size_ = pixels);
         return font_;
     }
+    /// Always at the reference size, so that measuring never changes the size that glyphs are drawn at.
+    TTF_Font* metrics() const { return metrics_; }
 
 private:
     TTF_Font* font_ = nullptr;
+    TTF_Font* metrics_ = nullptr;
     int size_ = reference_size;
     float extra_weight_;  ///< A share of the font size, by which a thin face is thickened.
 };
@@ -85,7 +93,7 @@ float advance(char32_t character, char32_t next) {
     const auto [entry, is_new] = known.try_emplace({character, next});
     if (!is_new) return entry->second;
     Face& face = face_for(character);
-    TTF_Font* font = face.at_size(reference_size);
+    TTF_Font* font = face.metrics();
     int pixels = 0;
     TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
     if (next != 0 && face.has(next)) pixels += TTF_GetFontKerningSizeGlyphs32(font, character, next);
