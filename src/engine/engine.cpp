@@ -47,6 +47,9 @@ void show_notice(std::string_view message) {
 void tune_allocator() {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    // Each thread that reads pictures or sound would otherwise get a heap of its own. What one frees, the
+    // others cannot reuse, and over an evening the game's memory would creep upwards.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void fit_screen_to(const Display& display) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 #include "endurance/passes.h"
 #include "endurance/require.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr long heap_noise = 512;
 
 long heap_bytes() { return static_cast<long>(__sanitizer_get_current_allocated_bytes()); }
+
+/// The sanitizer holds freed blocks back for a while, so what the process holds tells nothing.
+constexpr long resident_noise = std::numeric_limits<long>::max();
 #else
 /// The C library counts the freed blocks that it keeps at hand as in use.
 constexpr long heap_noise = 64 << 10;
@@ -30,12 +34,16 @@ long heap_bytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long>(heap.uordblks + heap.hblkhd);
 }
+
+/// The allocator keeps up to 4 MB free before it gives memory back, and the threads that read pictures come
+/// and go with their stacks.
+constexpr long resident_noise = 8 << 10;
 #endif
 
-long resident_bytes() {
+long resident_kilobytes() {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+    return resident * sysconf(_SC_PAGESIZE) >> 10;
 }
 
 struct Gauge {
@@ -43,20 +51,21 @@ struct Gauge {
     long value = 0, noise = 0;
 };
 
-using Census = std::array<Gauge, 5>;
+using Census = std::array<Gauge, 6>;
 
 Census take_census(Playtest& game) {
     return {{{"objects", Scenes::object_count()},
              {"components", Scenes::component_count()},
              {"textures", game.engine().texture_count()},
              {"sound sources", game.engine().voice_count()},
-             {"heap bytes", heap_bytes(), heap_noise}}};
+             {"heap bytes", heap_bytes(), heap_noise},
+             {"kB resident", resident_kilobytes(), resident_noise}}};
 }
 
 void print(int round, const Census& census) {
     fmt::print("After round {}:", round);
-    for (const Gauge& gauge : census) fmt::print(" {} {},", gauge.value, gauge.name);
-    fmt::print(" {} MB resident\n", resident_bytes() >> 20);
+    for (const Gauge& gauge : census)
+        fmt::print(" {} {}{}", gauge.value, gauge.name, &gauge == &census.back() ? "\n" : ",");
 }
 
 /// Takes back the player's progress, which changes what the pages hold. So each round also brings a new
