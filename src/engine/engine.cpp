@@ -98,6 +98,7 @@ void change_scene() {
 void finish_frame() {
     Scheduler::run_end_of_frame();
     Mixer::update(Time::real_delta());
+    Files::finish_writing();
     Prefs::commit_frame();
     change_scene();
     free_what_ended();
@@ -117,6 +118,7 @@ struct Engine::State {
             Log::error(error.what());
         }
         free_what_ended();
+        Files::finish_writing();
         Prefs::close();
         Mixer::set_device(nullptr);
         Display::current().reset();
@@ -170,6 +172,7 @@ bool Engine::run_frame() {
     if (!pump_window_events(display)) return false;
     if (display.is_minimised()) {
         Input::dispatch();
+        Files::finish_writing();
         Prefs::commit_frame();
         Mixer::update(0, true);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "engine/storage/bzip2.h"
 #include "engine/storage/data_node.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
 #include "support/empty_stage.h"
 #include "support/full_disk.h"
@@ -98,6 +101,33 @@ TEST(Prefs, AGameStartedOnAFullDiskPlaysOnItsSaveAndWritesLater) {
     EXPECT_THAT(game.errors(), testing::ElementsAre(HasSubstr("Cannot save for now")));
     game.wait(1);
     EXPECT_EQ(on_disk(), Prefs::all());
+}
+
+TEST(Files, AWriteBehindIsOnTheDiskWhenItsFrameEndsAndReportsThereWhatItThrew) {
+    EmptyStage game;
+    const std::string path = Files::data_path("behind");
+    std::vector<std::pair<std::thread::id, std::string>> reports;
+    const auto report = [&reports](const std::exception_ptr& error) {
+        std::string what = "done";
+        try {
+            if (error) std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            what = failure.what();
+        }
+        reports.emplace_back(std::this_thread::get_id(), what);
+    };
+    Files::write_behind([] { throw std::runtime_error("no room"); }, report);
+    Files::write_behind(
+        [path] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Slower than the frame.
+            Files::replace(path, Bytes{1, 2, 3});
+        },
+        report);
+    game.frame();
+    EXPECT_EQ(Files::read(path), (Bytes{1, 2, 3}));
+    const auto here = std::this_thread::get_id();
+    EXPECT_EQ(reports,
+              (std::vector{std::pair(here, std::string("no room")), std::pair(here, std::string("done"))}));
 }
 
 TEST(Bzip2, StopsAtTheLimitAndRefusesACutStream) {

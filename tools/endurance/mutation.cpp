@@ -54,6 +54,7 @@ std::vector<Bytes> sample_ghosts() {
     for (const GhostData& record : {make_record(0, 0), make_record(2, 1), make_record(12, 3)}) {
         record.Serialize(samples.emplace_back());
         GhostManager::Save("sample", record, true);
+        Files::finish_writing();
         samples.push_back(Files::read(Files::data_path("sample.bz2")));
     }
     return samples;

@@ -44,17 +44,31 @@ GhostData record_in(std::span<const std::uint8_t> payload) {
 }  // namespace
 
 void GhostManager::Save(const std::string& id, const GhostData& data, bool compress) {
+    const auto log_failure = [](const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            Log::error(failure.what());
+        }
+    };
     try {
         const std::string path = compress ? compressed_path(id) : plain_path(id);
-        const Bytes payload = payload_of(data);
-        Files::replace(path, compress ? compressed(payload) : payload);
-        helper::LOG_EDITOR(fmt::format("{0} stored: {1}", id, path));
+        // Packing and syncing take several milliseconds, which the frame that ends a run spends drawing.
+        Files::write_behind(
+            [path, compress, payload = payload_of(data)] {
+                Files::replace(path, compress ? compressed(payload) : payload);
+            },
+            [id, path, log_failure](const std::exception_ptr& error) {
+                if (error) return log_failure(error);
+                helper::LOG_EDITOR(fmt::format("{0} stored: {1}", id, path));
+            });
     } catch (const std::exception& error) {
         Log::error(error.what());
     }
 }
 
 std::optional<GhostData> GhostManager::Load(const std::string& id) {
+    Files::finish_writing();
     try {
         if (RecordExists(id)) return read_compressed(Files::read(compressed_path(id), max_payload_size));
         const std::string path = plain_path(id);
@@ -66,7 +80,10 @@ std::optional<GhostData> GhostManager::Load(const std::string& id) {
     return std::nullopt;
 }
 
-bool GhostManager::RecordExists(const std::string& id) { return Files::exists(compressed_path(id)); }
+bool GhostManager::RecordExists(const std::string& id) {
+    Files::finish_writing();
+    return Files::exists(compressed_path(id));
+}
 
 std::optional<GhostData> GhostManager::read_compressed(std::span<const std::uint8_t> file) {
     try {

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -17,6 +19,16 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string data_directory = ".";
+
+struct WriteBehind {
+    std::future<void> work;
+    std::function<void(std::exception_ptr)> done;
+};
+
+WriteBehind& write_in_progress() {
+    static WriteBehind write;
+    return write;
+}
 
 /// An open file whose failures throw with its name.
 class File {
@@ -101,6 +113,23 @@ void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes
         throw;
     }
     File(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+}
+
+void Files::write_behind(std::function<void()> write, std::function<void(std::exception_ptr)> done) {
+    finish_writing();
+    write_in_progress() = {std::async(std::launch::async, std::move(write)), std::move(done)};
+}
+
+void Files::finish_writing() {
+    WriteBehind write = std::exchange(write_in_progress(), {});
+    if (!write.work.valid()) return;
+    std::exception_ptr error;
+    try {
+        write.work.get();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (write.done) write.done(error);
 }
 
 DataDirectory::DataDirectory(const std::string& path) {

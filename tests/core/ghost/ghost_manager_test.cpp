@@ -89,6 +89,7 @@ TEST(GhostStore, PadsToAPowerOfTwoInAStreamThatTheBzip2CommandOpens) {
         payload.resize(payload_size);
 
         GhostManager::Save("run", data, true);
+        Files::finish_writing();
         const Bytes file = Files::read(path);
         EXPECT_EQ(ByteReader(file).read_int(), std::ssize(payload));
         EXPECT_EQ(std::string(file.begin() + 4, file.begin() + 8), "BZh9");
@@ -136,9 +137,11 @@ TEST(GhostStore, ATinyFileOfEmptyFramesCannotFillTheMemory) {
 TEST(GhostStore, AFailedSaveIsLoggedAndLeavesTheOldRecord) {
     TestGame game;
     GhostManager::Save("run", two_frames("old"), true);
+    Files::finish_writing();  // The disk fills for the whole process, so the first write must be done.
     {
         const FullDisk after_a_few_bytes(16);
         GhostManager::Save("run", two_frames("new"), true);
+        Files::finish_writing();
     }
     EXPECT_EQ(game.errors().size(), 1u);
     EXPECT_EQ(GhostManager::Load("run"), two_frames("old"));
