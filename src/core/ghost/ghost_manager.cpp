@@ -44,13 +44,6 @@ GhostData record_in(std::span<const std::uint8_t> payload) {
 }  // namespace
 
 void GhostManager::Save(const std::string& id, const GhostData& data, bool compress) {
-    const auto log_failure = [](const std::exception_ptr& error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            Log::error(failure.what());
-        }
-    };
     try {
         const std::string path = compress ? compressed_path(id) : plain_path(id);
         // Packing and syncing take several milliseconds, which the frame that ends a run spends drawing.
@@ -58,9 +51,13 @@ void GhostManager::Save(const std::string& id, const GhostData& data, bool compr
             [path, compress, payload = payload_of(data)] {
                 Files::replace(path, compress ? compressed(payload) : payload);
             },
-            [id, path, log_failure](const std::exception_ptr& error) {
-                if (error) return log_failure(error);
-                helper::LOG_EDITOR(fmt::format("{0} stored: {1}", id, path));
+            [id, path](const std::exception_ptr& error) {
+                try {
+                    if (error) std::rethrow_exception(error);
+                    helper::LOG_EDITOR(fmt::format("{0} stored: {1}", id, path));
+                } catch (const std::exception& failure) {
+                    Log::error(failure.what());
+                }
             });
     } catch (const std::exception& error) {
         Log::error(error.what());

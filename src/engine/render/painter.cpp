@@ -60,7 +60,9 @@ void Painter::warm(Sprite sprite, float scale) {
     if (!sprite) return;
     const std::size_t level = level_for(scale);
     const Picture* picture = sprite.picture_;
-    if (pictures_[picture][level].texture || warming_.contains({picture, level})) return;
+    const auto loaded = pictures_.find(picture);
+    if ((loaded != pictures_.end() && loaded->second[level].texture) || warming_.contains({picture, level}))
+        return;
     warming_[{picture, level}] = std::make_shared<std::future<Bitmap>>(
         std::async(std::launch::async, [picture, level] { return picture->read(Picture::scales[level]); }));
 }
