@@ -175,6 +175,8 @@ bool Engine::run_frame() {
         Files::finish_writing();
         Prefs::commit_frame();
         Mixer::update(0, true);
+        // Nothing is drawn, but the render thread still looks at the window.
+        display.present();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return true;
     }
@@ -182,10 +184,8 @@ bool Engine::run_frame() {
     if (Scenes::active_name().empty()) change_scene();
     update(seconds);
     // A first scene that only passes on to the next is not worth loading pictures for.
-    if (Time::frame() > 1 || !is_scene_change_due()) {
-        display.draw();
-        display.present();
-    }
+    if (Time::frame() > 1 || !is_scene_change_due()) display.draw();
+    display.present();
     finish_frame();
     state_->busy = Clock::now() - state_->last_frame;
     return true;
@@ -196,6 +196,10 @@ void Engine::run() {
 }
 
 double Engine::busy_seconds() const { return state_->busy.count(); }
+
+double Engine::render_seconds() const {
+    return Display::current() ? Display::current()->render_seconds() : 0;
+}
 
 int Engine::texture_count() const {
     return Display::current() ? Display::current()->painter().texture_count() : 0;

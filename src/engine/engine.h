@@ -35,6 +35,8 @@ public:
 
     /// How long the last `run_frame` worked, not counting its wait for the frame to fall due.
     double busy_seconds() const;
+    /// How long the render thread took over the last frame that it finished drawing.
+    double render_seconds() const;
     int texture_count() const;
     int voice_count() const;
     /// For tools that count memory: waits for what is decoded beside the frame.

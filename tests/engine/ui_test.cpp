@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/joint.h"
+#include "engine/render/display.h"
+#include "engine/render/render_thread.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -215,6 +217,46 @@ TEST(Screen, APictureReadAheadLooksAsItDoesWhenReadOnItsFirstDrawing) {
     for (const float warmed : {780.0f, 300.0f}) {
         EXPECT_TRUE(draw_rays(780, warmed).pixels == draw_rays(780, std::nullopt).pixels) << warmed;
     }
+}
+
+/// A rectangle in pixels from the upper left, over the whole of its texture.
+std::array<RenderThread::Vertex, 4> square(Vec2 min, Vec2 max, std::array<std::uint8_t, 4> rgba) {
+    const auto corner = [&](Vec2 at, Vec2 uv) {
+        return RenderThread::Vertex{at, rgba[0], rgba[1], rgba[2], rgba[3], uv};
+    };
+    return {corner(min, {0, 0}), corner({max.x, min.y}, {1, 0}), corner(max, {1, 1}),
+            corner({min.x, max.y}, {0, 1})};
+}
+
+TEST(RenderThread, DrawsInTheOrderAskedAndReportsWhatFailedAtTheNextHandOver) {
+    Display::current().reset();  // There is one window at a time.
+    RenderThread thread(RenderThread::Mode::offscreen, 40, 20);
+    constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const auto draw_frame = [&](TextureId left, TextureId right) {
+        thread.clear(0, 0, 40, 20);
+        thread.draw_quads(0, false, square({0, 0}, {40, 20}, {0, 0, 255, 255}));
+        thread.draw_quads(left, false, square({0, 0}, {20, 20}, white));
+        thread.draw_quads(right, false, square({20, 0}, {40, 20}, white));
+        return thread.read_pixels();
+    };
+
+    const TextureId red = thread.make_texture(1, 1), green = thread.make_texture(1, 1);
+    thread.fill_texture(red, 0, 0, Bitmap{1, 1, {255, 0, 0, 255}});
+    thread.fill_texture(green, 0, 0, Bitmap{1, 1, {0, 255, 0, 255}});
+    // Let go of in the frame that last draws it.
+    thread.free_texture(green);
+    const Bitmap first = draw_frame(red, green);
+    ASSERT_EQ(std::pair(first.width, first.height), std::pair(40, 20));
+    EXPECT_EQ(pixel(first, 5, 10), (std::array{255, 0, 0}));
+    EXPECT_EQ(pixel(first, 30, 10), (std::array{0, 255, 0}));
+    // A texture that is gone draws nothing.
+    EXPECT_EQ(pixel(draw_frame(red, green), 30, 10), (std::array{0, 0, 255}));
+
+    thread.make_texture(0, 1);
+    thread.present();
+    EXPECT_THAT([&] { thread.present(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot make a texture")));
+    EXPECT_EQ(pixel(draw_frame(red, 0), 5, 10), (std::array{255, 0, 0}));
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ public:
             meter_.measure([this] {
                 if (!engine().run_frame()) throw std::runtime_error("Stopped");
             });
-            longest_frame_ = std::max(longest_frame_, engine().busy_seconds() * 1000);
+            // A frame is late when either thread's part of it is: the render thread draws one while the
+            // game's thread makes the next.
+            const double frame = std::max(engine().busy_seconds(), engine().render_seconds());
+            longest_frame_ = std::max(longest_frame_, frame * 1000);
             busy_ += engine().busy_seconds() * 1000;
         };
     }

@@ -24,9 +24,8 @@ void post_mouse(const SDL_Event& event, const Display& display) {
     post(mouse, point(event.button.x, event.button.y));
 }
 
+/// Only fingers on the screen come here: a touchpad's move the mouse instead.
 void post_finger(const SDL_TouchFingerEvent& finger, const Display& display) {
-    // A touchpad's fingers are not on the screen; it moves the mouse instead.
-    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const auto post = finger.type == SDL_FINGERDOWN ? Input::post_pointer_down
                       : finger.type == SDL_FINGERUP ? Input::post_pointer_up
                                                     : Input::post_pointer_move;
@@ -47,8 +46,8 @@ void catch_stop_signals() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool pump_window_events(const Display& display) {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+bool pump_window_events(Display& display) {
+    display.take_events([&display](const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: is_stopping = 1; break;
             case SDL_MOUSEMOTION:
@@ -65,6 +64,6 @@ bool pump_window_events(const Display& display) {
                 break;
             default: break;
         }
-    }
+    });
     return is_stopping == 0;
 }

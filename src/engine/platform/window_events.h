@@ -6,4 +6,4 @@ class Display;
 void catch_stop_signals();
 
 /// Posts what the window received to `Input`. False once the game was asked to stop.
-bool pump_window_events(const Display& display);
+bool pump_window_events(Display& display);

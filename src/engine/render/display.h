@@ -1,16 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/render/painter.h"
+#include "engine/render/render_thread.h"
 
-struct SDL_Window;
-
-/// The window and its renderer. Only the engine uses it. There is one at a time.
+/// The window, its renderer and what draws in it. Only the engine uses it. There is one at a time.
 class Display {
 public:
-    enum class Mode { window, fullscreen, offscreen };
+    using Mode = RenderThread::Mode;
 
     /// Throws, with a message for the player, when there is nowhere to draw.
     Display(Mode mode, int width, int height);
@@ -28,15 +28,19 @@ public:
     /// From the window's own units, counted from its upper left.
     Vec2 to_screen_point(Vec2 window_point) const;
     Vec2 size_in_window_units() const;
+    /// Passes on what the window received since the last call.
+    void take_events(const std::function<void(const SDL_Event&)>& take) { thread_.take_events(take); }
 
     /// Draws the world and the canvases.
     void draw();
+    /// Hands the frame to the render thread: shown if it was drawn, and otherwise only a look at the window.
     void present();
     Bitmap read_pixels();
     Painter& painter() { return *painter_; }
+    /// How long the render thread took over the last frame that it finished.
+    double render_seconds() const { return thread_.last_frame_seconds(); }
 
 private:
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    RenderThread thread_;
     std::unique_ptr<Painter> painter_;
 };

@@ -1,17 +1,13 @@
 #include "engine/render/painter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "engine/render/screen.h"
 
-struct Painter::Vertex : SDL_Vertex {};
-
 namespace {
 
-Uint8 to_byte(float channel) { return static_cast<Uint8>(clamp01(channel) * 255.99f); }
+std::uint8_t to_byte(float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255.99f); }
 
 std::size_t level_for(float scale) {
     // A slight enlargement does not show, and neither does shrinking to a half.
@@ -24,7 +20,7 @@ std::size_t level_for(float scale) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer), store_(renderer) {}
+Painter::Painter(RenderThread& renderer) : renderer_(renderer), store_(renderer) {}
 
 Painter::~Painter() = default;
 
@@ -97,16 +93,19 @@ void Painter::quad(const Region& region, const std::array<Corner, 4>& corners) {
     for (const Corner& corner : corners) {
         const Color color = corner.color;
         const Vec2 uv = region.top_left + region.size * Vec2{clamp01(corner.uv.x), 1 - clamp01(corner.uv.y)};
-        vertices_.push_back({{{corner.position.x, screen_height - corner.position.y},
-                              {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)},
-                              {uv.x, uv.y}}});
+        vertices_.push_back({{corner.position.x, screen_height - corner.position.y},
+                             to_byte(color.r),
+                             to_byte(color.g),
+                             to_byte(color.b),
+                             to_byte(color.a),
+                             uv});
         blends |= color.a < 1;
         covers = covers.joined({corner.position, corner.position});
     }
     quad_batches_.push_back(batch_for(region.texture, blends, covers));
 }
 
-int Painter::batch_for(SDL_Texture* texture, bool blends, const Bounds& covers) {
+int Painter::batch_for(TextureId texture, bool blends, const Bounds& covers) {
     // Looking further back finds little more in a frame of ours, and costs a test per batch per quad.
     constexpr int look_back = 16;
     const int last = static_cast<int>(batches_.size()) - 1;
@@ -154,16 +153,10 @@ void Painter::submit() {
         std::copy_n(&vertices_[4 * quad], 4,
                     &in_batches_[std::size_t{4} * (batch.first_quad + batch.quads++)]);
     }
-    for (auto quad = static_cast<int>(indices_.size() / 6); quad < static_cast<int>(vertices_.size() / 4);
-         ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * quad + corner);
-    }
     for (const Batch& batch : batches_) {
-        const SDL_BlendMode mode = batch.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-        batch.texture ? SDL_SetTextureBlendMode(batch.texture, mode)
-                      : SDL_SetRenderDrawBlendMode(&renderer_, mode);
-        SDL_RenderGeometry(&renderer_, batch.texture, &in_batches_[std::size_t{4} * batch.first_quad],
-                           4 * batch.quads, indices_.data(), 6 * batch.quads);
+        renderer_.draw_quads(
+            batch.texture, batch.blends,
+            std::span(in_batches_).subspan(std::size_t{4} * batch.first_quad, std::size_t{4} * batch.quads));
     }
     quad_batches_.clear();
     vertices_.clear();

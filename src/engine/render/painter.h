@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/fonts.h"
+#include "engine/render/render_thread.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
 
@@ -30,7 +31,7 @@ public:
 
     static constexpr Bounds whole{{0, 0}, {1, 1}};
 
-    explicit Painter(SDL_Renderer& renderer);
+    explicit Painter(RenderThread& renderer);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
@@ -51,25 +52,25 @@ public:
     /// The whole picture over the unit square around the origin, as `to_screen` places it.
     void sprite(Sprite sprite, const Transform& to_screen, Color color);
 
-    /// Draws what was collected.
+    /// Hands what was collected to the renderer.
     void submit();
     /// Frees every texture. What is still in use comes back when it is next drawn.
     void forget_textures();
     int texture_count() const { return store_.texture_count(); }
 
 private:
-    struct Vertex;
+    using Vertex = RenderThread::Vertex;
 
     struct Batch {
-        SDL_Texture* texture = nullptr;
+        TextureId texture = 0;
         bool blends = true;
         Bounds covers;  ///< On the screen, around all its quads.
         int first_quad = 0, quads = 0;
     };
 
-    int batch_for(SDL_Texture* texture, bool blends, const Bounds& covers);
+    int batch_for(TextureId texture, bool blends, const Bounds& covers);
 
-    SDL_Renderer& renderer_;
+    RenderThread& renderer_;
     TextureStore store_;
     std::unordered_map<const Picture*, std::array<Region, Picture::scales.size()>> pictures_;
     /// Read ahead by `warm`, by picture and scale.
@@ -80,7 +81,6 @@ private:
     std::vector<Vertex> vertices_, in_batches_;
     /// The batch of each quad in `vertices_`.
     std::vector<int> quad_batches_;
-    std::vector<int> indices_;
     std::vector<Batch> batches_;
     int page_budget_ = 0;
 };

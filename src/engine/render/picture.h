@@ -1,17 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/scene/geometry.h"
 
-struct SDL_Texture;
+/// Names a texture of the render thread. 0 is none.
+using TextureId = std::uint32_t;
 
 /// A rectangle of a texture. Without a texture, it stands for plain colour.
 struct Region {
-    SDL_Texture* texture = nullptr;
+    TextureId texture = 0;
     Vec2 top_left, size;  ///< In fractions of the texture.
     bool is_opaque = true;
 };

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/render_thread.h"
+
 namespace {
 
 /// Pictures larger than the pieces of the interface would take the room that those need. The interface draws
@@ -70,7 +72,7 @@ Region TextureStore::reserve(Use use, const Picture::Header& header, std::functi
     const auto [width, height, is_opaque] = header;
     if (!goes_on_a_page(use, width, height)) {
         orders_.push_back(
-            {header, std::move(make_pixels), large_.emplace_back(make_texture(width, height)).get()});
+            {header, std::move(make_pixels), large_.emplace_back(renderer_.make_texture(width, height))});
         return {orders_.back().texture, {0, 0}, {1, 1}, is_opaque};
     }
     Shelf& shelf = shelf_for(width + 2, height + 2);
@@ -112,11 +114,8 @@ void TextureStore::fill() {
     work();
     for (auto& worker : workers) worker.get();
 
-    // Last of all, since it waits for the renderer to finish the frame before.
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        const Bitmap bitmap = std::move(bitmaps[i]);
-        const SDL_Rect place{orders[i].x, orders[i].y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(orders[i].texture, &place, bitmap.pixels.data(), 4 * bitmap.width);
+        renderer_.fill_texture(orders[i].texture, orders[i].x, orders[i].y, std::move(bitmaps[i]));
     }
 }
 
@@ -134,22 +133,15 @@ TextureStore::Shelf& TextureStore::shelf_for(int width, int height) {
         }
     }
     const Size size = pages_in_use_ == 0 ? first_page : later_page;
-    if (pages_in_use_ == std::ssize(pages_)) pages_.push_back(make_texture(size.width, size.height));
-    return shelves_.emplace_back(Shelf{pages_[pages_in_use_++].get(), size, 0, height});
-}
-
-TextureStore::Texture TextureStore::make_texture(int width, int height) const {
-    Texture texture(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-        SDL_DestroyTexture);
-    if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    if (pages_in_use_ == std::ssize(pages_))
+        pages_.push_back(renderer_.make_texture(size.width, size.height));
+    return shelves_.emplace_back(Shelf{pages_[pages_in_use_++], size, 0, height});
 }
 
 void TextureStore::clear() {
     orders_.clear();
     shelves_.clear();
+    for (const TextureId texture : large_) renderer_.free_texture(texture);
     large_.clear();
     pages_in_use_ = 0;
 }

@@ -6,7 +6,7 @@
 
 #include "engine/render/picture.h"
 
-struct SDL_Renderer;
+class RenderThread;
 
 /// Owns the textures. Small pictures and glyphs share pages, so that most of a frame is a few draw calls;
 /// large ones get a texture each.
@@ -15,7 +15,7 @@ struct SDL_Renderer;
 /// all cores, which keeps a new screen's first frame short.
 class TextureStore {
 public:
-    explicit TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit TextureStore(RenderThread& renderer) : renderer_(renderer) {}
 
     enum class Use { picture, glyph };
     struct Size {
@@ -32,11 +32,9 @@ public:
     int page_count() const { return pages_in_use_; }
 
 private:
-    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
-
     /// A row of a page, filled from the left with pictures of about one height.
     struct Shelf {
-        SDL_Texture* page = nullptr;
+        TextureId page = 0;
         Size page_size;
         int y = 0, height = 0, used_width = 0;
     };
@@ -44,19 +42,18 @@ private:
     struct Order {
         Picture::Header header;
         std::function<Bitmap()> make_pixels;
-        SDL_Texture* texture = nullptr;
+        TextureId texture = 0;
         int x = 0, y = 0;
         bool is_on_page = false;
 
         Bitmap prepare() const;
     };
 
-    Texture make_texture(int width, int height) const;
     bool goes_on_a_page(Use use, int width, int height) const;
     Shelf& shelf_for(int width, int height);
 
-    SDL_Renderer& renderer_;
-    std::vector<Texture> pages_, large_;
+    RenderThread& renderer_;
+    std::vector<TextureId> pages_, large_;
     std::vector<Shelf> shelves_;
     std::vector<Order> orders_;
     int pages_in_use_ = 0;

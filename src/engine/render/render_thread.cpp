@@ -1,0 +1,403 @@
+#include "engine/render/render_thread.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/platform/application.h"
+
+static_assert(sizeof(RenderThread::Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RenderThread::Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderThread::Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+void start_video(RenderThread::Mode mode) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (mode == RenderThread::Mode::offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+
+    const std::string no_display = "No display was found. Start the game from a desktop session";
+    if (SDL_VideoInit(SDL_GetHint(SDL_HINT_VIDEODRIVER)) != 0) fail(no_display);
+    // SDL falls back to drivers that show nothing, and the game would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_VideoQuit();
+        throw std::runtime_error(no_display + ".");
+    }
+}
+
+struct Made {
+    TextureId texture;
+    int width, height;
+};
+struct Freed {
+    TextureId texture;
+};
+struct Filled {
+    TextureId texture;
+    SDL_Rect place;
+    Bitmap pixels;
+};
+struct Icon {
+    Bitmap pixels;
+};
+
+/// What the game's thread asked for in one frame.
+struct Frame {
+    enum class End { nothing, present, read };
+    struct Call {
+        TextureId texture;
+        bool blends;
+        int first_corner, corners;
+    };
+
+    std::vector<std::variant<Made, Freed, Filled, Icon>> textures;
+    std::optional<SDL_Rect> viewport;  ///< Set when the frame is drawn.
+    std::vector<SDL_Vertex> corners;
+    std::vector<Call> calls;
+    End end = End::nothing;
+
+    /// Keeps what the vectors hold room for, since the next frame needs about as much.
+    void reset() {
+        textures.clear();
+        viewport.reset();
+        corners.clear();
+        calls.clear();
+        end = End::nothing;
+    }
+};
+
+}  // namespace
+
+struct RenderThread::Shared {
+    // The render thread's own.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
+    std::unordered_map<TextureId, SDL_Texture*> textures;
+    std::vector<int> indices;
+
+    // The game's thread's own.
+    Frame building;
+    TextureId last_texture = 0;
+
+    // Shared, under the mutex.
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    bool is_ready = false, is_busy = false, is_stopping = false;
+    Frame handed;  ///< The render thread's while it is busy.
+    std::exception_ptr failure;
+    std::deque<SDL_Event> events;
+    Window window_state;
+    Bitmap pixels_read;
+    double last_frame_seconds = 0;
+    std::thread thread;
+
+    void open(Mode mode, int width, int height);
+    void run();
+    void carry_out(Frame& frame);
+    void draw(const Frame& frame);
+    void take_window_events();
+    void close();
+
+    /// On the game's thread.
+    void hand_over(Frame::End end);
+};
+
+void RenderThread::Shared::open(Mode mode, int width, int height) {
+    start_video(mode);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const std::string title = Application::product_name();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (mode == Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Asking for OpenGL at once saves the renderer from making the window a second time.
+    for (const Uint32 api : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, flags | api));
+        if (window) break;
+    }
+    if (!window) {
+        SDL_VideoQuit();
+        fail("Cannot open a window");
+    }
+    if (mode != Mode::offscreen) SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    renderer.reset(
+        SDL_CreateRenderer(window.get(), -1, mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        const std::string error = SDL_GetError();
+        window.reset();
+        SDL_VideoQuit();
+        throw std::runtime_error("Cannot draw in the window (" + error + ")");
+    }
+    SDL_StopTextInput();
+    take_window_events();
+}
+
+void RenderThread::Shared::close() {
+    for (const auto& [id, texture] : textures) SDL_DestroyTexture(texture);
+    textures.clear();
+    renderer.reset();
+    window.reset();
+    SDL_VideoQuit();
+}
+
+void RenderThread::Shared::run() {
+    for (;;) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return is_busy || is_stopping; });
+        if (!is_busy) break;
+        lock.unlock();
+
+        const auto started = std::chrono::steady_clock::now();
+        std::exception_ptr failed;
+        try {
+            carry_out(handed);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+
+        lock.lock();
+        if (failed && !failure) failure = failed;
+        last_frame_seconds = took.count();
+        is_busy = false;
+        changed.notify_all();
+    }
+    close();
+}
+
+void RenderThread::Shared::carry_out(Frame& frame) {
+    // Before drawing, so that the renderer has seen a change of size first.
+    take_window_events();
+    for (auto& order : frame.textures) {
+        if (const auto* made = std::get_if<Made>(&order)) {
+            SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                     SDL_TEXTUREACCESS_STATIC, made->width, made->height);
+            if (!texture) fail("Cannot make a texture");
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            textures[made->texture] = texture;
+        } else if (auto* filled = std::get_if<Filled>(&order)) {
+            if (const auto found = textures.find(filled->texture); found != textures.end()) {
+                SDL_UpdateTexture(found->second, &filled->place, filled->pixels.pixels.data(),
+                                  4 * filled->pixels.width);
+            }
+            // The renderer has a copy, and a level's pictures come to tens of megabytes.
+            filled->pixels = {};
+        } else if (auto* icon = std::get_if<Icon>(&order)) {
+            Bitmap& pixels = icon->pixels;
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), pixels.width, pixels.height, 32,
+                                                   4 * pixels.width, SDL_PIXELFORMAT_RGBA32);
+            SDL_SetWindowIcon(window.get(), surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (frame.viewport) draw(frame);
+    // Only now, since a texture may be let go of in the frame that last draws it.
+    for (const auto& order : frame.textures) {
+        const auto* freed = std::get_if<Freed>(&order);
+        const auto found = freed ? textures.find(freed->texture) : textures.end();
+        if (found == textures.end()) continue;
+        SDL_DestroyTexture(found->second);
+        textures.erase(found);
+    }
+
+    if (frame.end == Frame::End::present && frame.viewport) {
+        SDL_RenderPresent(renderer.get());
+    } else if (frame.end == Frame::End::read && frame.viewport) {
+        Bitmap bitmap{frame.viewport->w, frame.viewport->h, {}};
+        bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+        if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                 4 * bitmap.width) != 0) {
+            fail("Cannot read the screen");
+        }
+        for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) bitmap.pixels[i] = 255;
+        const std::scoped_lock lock(mutex);
+        pixels_read = std::move(bitmap);
+    }
+    // And after, for what arrived while it drew, since the game's thread is about to ask.
+    take_window_events();
+}
+
+void RenderThread::Shared::draw(const Frame& frame) {
+    SDL_Renderer* const target = renderer.get();
+    SDL_RenderSetViewport(target, nullptr);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+    SDL_RenderClear(target);
+    SDL_RenderSetViewport(target, &*frame.viewport);
+    for (int quad = static_cast<int>(indices.size() / 6); quad < static_cast<int>(frame.corners.size() / 4);
+         ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    for (const Frame::Call& call : frame.calls) {
+        SDL_Texture* texture = nullptr;
+        if (call.texture != 0) {
+            const auto found = textures.find(call.texture);
+            if (found == textures.end()) continue;
+            texture = found->second;
+        }
+        const SDL_BlendMode mode = call.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(target, mode);
+        SDL_RenderGeometry(target, texture, &frame.corners[static_cast<std::size_t>(call.first_corner)],
+                           call.corners, indices.data(), call.corners / 4 * 6);
+    }
+}
+
+void RenderThread::Shared::take_window_events() {
+    SDL_PumpEvents();
+    std::vector<SDL_Event> arrived;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
+        const bool is_finger =
+            event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION;
+        // A touchpad's fingers are not on the screen; it moves the mouse instead.
+        if (is_finger && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) continue;
+        arrived.push_back(event);
+    }
+    Window now;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    now.pixels = {static_cast<float>(width), static_cast<float>(height)};
+    SDL_GetWindowSize(window.get(), &width, &height);
+    now.units = {static_cast<float>(width), static_cast<float>(height)};
+    now.is_minimised = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+
+    const std::scoped_lock lock(mutex);
+    window_state = now;
+    events.insert(events.end(), arrived.begin(), arrived.end());
+    // Nobody takes them from a window that only makes pictures for tests.
+    constexpr std::size_t most_kept = 4096;
+    while (events.size() > most_kept) events.pop_front();
+}
+
+RenderThread::RenderThread(Mode mode, int width, int height) : shared_(std::make_unique<Shared>()) {
+    Shared& shared = *shared_;
+    shared.thread = std::thread([&shared, mode, width, height] {
+        std::exception_ptr failed;
+        try {
+            shared.open(mode, width, height);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        {
+            const std::scoped_lock lock(shared.mutex);
+            shared.failure = failed;
+            shared.is_ready = true;
+            shared.changed.notify_all();
+        }
+        if (!failed) shared.run();
+        // SDL keeps its last error for each thread, and only frees that of a thread it made itself.
+        SDL_TLSCleanup();
+    });
+    std::unique_lock lock(shared.mutex);
+    shared.changed.wait(lock, [&] { return shared.is_ready; });
+    if (shared.failure) {
+        lock.unlock();
+        shared.thread.join();
+        std::rethrow_exception(shared.failure);
+    }
+}
+
+RenderThread::~RenderThread() {
+    Shared& shared = *shared_;
+    {
+        const std::scoped_lock lock(shared.mutex);
+        shared.is_stopping = true;
+        shared.changed.notify_all();
+    }
+    shared.thread.join();
+}
+
+RenderThread::Window RenderThread::window() const {
+    const std::scoped_lock lock(shared_->mutex);
+    return shared_->window_state;
+}
+
+void RenderThread::take_events(const std::function<void(const SDL_Event&)>& take) {
+    std::deque<SDL_Event> events;
+    {
+        const std::scoped_lock lock(shared_->mutex);
+        events.swap(shared_->events);
+    }
+    for (const SDL_Event& event : events) take(event);
+}
+
+void RenderThread::set_icon(Bitmap icon) { shared_->building.textures.emplace_back(Icon{std::move(icon)}); }
+
+TextureId RenderThread::make_texture(int width, int height) {
+    const TextureId texture = ++shared_->last_texture;
+    shared_->building.textures.emplace_back(Made{texture, width, height});
+    return texture;
+}
+
+void RenderThread::free_texture(TextureId texture) {
+    shared_->building.textures.emplace_back(Freed{texture});
+}
+
+void RenderThread::fill_texture(TextureId texture, int x, int y, Bitmap pixels) {
+    const SDL_Rect place{x, y, pixels.width, pixels.height};
+    shared_->building.textures.emplace_back(Filled{texture, place, std::move(pixels)});
+}
+
+void RenderThread::clear(int x, int y, int width, int height) {
+    Frame& frame = shared_->building;
+    frame.viewport = SDL_Rect{x, y, width, height};
+    frame.corners.clear();
+    frame.calls.clear();
+}
+
+void RenderThread::draw_quads(TextureId texture, bool blends, std::span<const Vertex> corners) {
+    Frame& frame = shared_->building;
+    if (corners.empty()) return;
+    const std::size_t first = frame.corners.size();
+    frame.calls.push_back({texture, blends, static_cast<int>(first), static_cast<int>(corners.size())});
+    frame.corners.resize(first + corners.size());
+    std::memcpy(&frame.corners[first], corners.data(), corners.size_bytes());
+}
+
+void RenderThread::Shared::hand_over(Frame::End end) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !is_busy; });
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    std::swap(handed, building);
+    handed.end = end;
+    building.reset();
+    is_busy = true;
+    changed.notify_all();
+}
+
+void RenderThread::present() { shared_->hand_over(Frame::End::present); }
+
+Bitmap RenderThread::read_pixels() {
+    Shared& shared = *shared_;
+    shared.hand_over(Frame::End::read);
+    std::unique_lock lock(shared.mutex);
+    shared.changed.wait(lock, [&] { return !shared.is_busy; });
+    if (shared.failure) std::rethrow_exception(std::exchange(shared.failure, nullptr));
+    return std::exchange(shared.pixels_read, {});
+}
+
+double RenderThread::last_frame_seconds() const {
+    const std::scoped_lock lock(shared_->mutex);
+    return shared_->last_frame_seconds;
+}
