@@ -257,6 +257,10 @@ TEST(RenderThread, DrawsInTheOrderAskedAndReportsWhatFailedAtTheNextHandOver) {
     EXPECT_THAT([&] { thread.present(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot make a texture")));
     EXPECT_EQ(pixel(draw_frame(red, 0), 5, 10), (std::array{255, 0, 0}));
+
+    // Let go of between frames, without waiting for the next.
+    thread.free_texture(red);
+    EXPECT_EQ(pixel(draw_frame(red, 0), 5, 10), (std::array{0, 0, 255}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -79,6 +80,16 @@ struct Frame {
     std::vector<Call> calls;
     End end = End::nothing;
 
+    bool makes(TextureId texture) const {
+        return std::ranges::any_of(textures, [texture](const auto& order) {
+            const auto* made = std::get_if<Made>(&order);
+            return made && made->texture == texture;
+        });
+    }
+    bool draws(TextureId texture) const {
+        return std::ranges::any_of(calls, [texture](const Call& call) { return call.texture == texture; });
+    }
+
     /// Keeps what the vectors hold room for, since the next frame needs about as much.
     void reset() {
         textures.clear();
@@ -108,6 +119,8 @@ struct RenderThread::Shared {
     bool is_ready = false, is_busy = false, is_stopping = false;
     Frame handed;  ///< The render thread's while it is busy.
     std::exception_ptr failure;
+    /// Let go of between frames, and drawn by none still to come.
+    std::vector<TextureId> unused;
     std::deque<SDL_Event> events;
     Window window_state;
     Bitmap pixels_read;
@@ -117,6 +130,7 @@ struct RenderThread::Shared {
     void open(Mode mode, int width, int height);
     void run();
     void carry_out(Frame& frame);
+    void destroy(TextureId texture);
     void draw(const Frame& frame);
     void take_window_events();
     void close();
@@ -165,10 +179,14 @@ void RenderThread::Shared::close() {
 void RenderThread::Shared::run() {
     for (;;) {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return is_busy || is_stopping; });
-        if (!is_busy) break;
+        changed.wait(lock, [this] { return is_busy || is_stopping || !unused.empty(); });
+        const std::vector<TextureId> to_destroy = std::exchange(unused, {});
+        const bool has_frame = is_busy;
+        if (!has_frame && to_destroy.empty()) break;
         lock.unlock();
 
+        for (const TextureId texture : to_destroy) destroy(texture);
+        if (!has_frame) continue;
         const auto started = std::chrono::steady_clock::now();
         std::exception_ptr failed;
         try {
@@ -187,11 +205,20 @@ void RenderThread::Shared::run() {
     close();
 }
 
+void RenderThread::Shared::destroy(TextureId texture) {
+    if (const auto found = textures.find(texture); found != textures.end()) {
+        SDL_DestroyTexture(found->second);
+        textures.erase(found);
+    }
+}
+
 void RenderThread::Shared::carry_out(Frame& frame) {
     // Before drawing, so that the renderer has seen a change of size first.
     take_window_events();
     for (auto& order : frame.textures) {
-        if (const auto* made = std::get_if<Made>(&order)) {
+        if (const auto* freed = std::get_if<Freed>(&order)) {
+            if (!frame.draws(freed->texture)) destroy(freed->texture);
+        } else if (const auto* made = std::get_if<Made>(&order)) {
             SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                      SDL_TEXTUREACCESS_STATIC, made->width, made->height);
             if (!texture) fail("Cannot make a texture");
@@ -214,13 +241,9 @@ void RenderThread::Shared::carry_out(Frame& frame) {
         }
     }
     if (frame.viewport) draw(frame);
-    // Only now, since a texture may be let go of in the frame that last draws it.
+    // A texture may be let go of in the frame that last draws it.
     for (const auto& order : frame.textures) {
-        const auto* freed = std::get_if<Freed>(&order);
-        const auto found = freed ? textures.find(freed->texture) : textures.end();
-        if (found == textures.end()) continue;
-        SDL_DestroyTexture(found->second);
-        textures.erase(found);
+        if (const auto* freed = std::get_if<Freed>(&order)) destroy(freed->texture);
     }
 
     if (frame.end == Frame::End::present && frame.viewport) {
@@ -351,7 +374,16 @@ TextureId RenderThread::make_texture(int width, int height) {
 }
 
 void RenderThread::free_texture(TextureId texture) {
-    shared_->building.textures.emplace_back(Freed{texture});
+    Shared& shared = *shared_;
+    if (shared.building.makes(texture) || shared.building.draws(texture)) {
+        shared.building.textures.emplace_back(Freed{texture});
+        return;
+    }
+    // At once, rather than with the next frame, so that a scene's pictures are gone before the next one's are
+    // read.
+    const std::scoped_lock lock(shared.mutex);
+    shared.unused.push_back(texture);
+    shared.changed.notify_all();
 }
 
 void RenderThread::fill_texture(TextureId texture, int x, int y, Bitmap pixels) {
@@ -395,6 +427,11 @@ Bitmap RenderThread::read_pixels() {
     shared.changed.wait(lock, [&] { return !shared.is_busy; });
     if (shared.failure) std::rethrow_exception(std::exchange(shared.failure, nullptr));
     return std::exchange(shared.pixels_read, {});
+}
+
+void RenderThread::wait_until_drawn() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->changed.wait(lock, [this] { return !shared_->is_busy; });
 }
 
 double RenderThread::last_frame_seconds() const {

@@ -59,6 +59,8 @@ public:
     void present();
     /// Hands the frame over without showing it, waits for it to be drawn, and gives the viewport's pixels.
     Bitmap read_pixels();
+    /// Waits for the frame that was handed over last to be drawn, and for what it held to be let go of.
+    void wait_until_drawn();
     /// How long the render thread took over the last frame that it finished.
     double last_frame_seconds() const;
 

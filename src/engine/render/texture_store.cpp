@@ -94,6 +94,9 @@ Bitmap TextureStore::Order::prepare() const {
 
 void TextureStore::fill() {
     if (orders_.empty()) return;
+    // The frame before may still hold the pixels of pictures that it is handing to the renderer. A popup
+    // loads its pictures over the frames of its opening, and those would otherwise all be in memory at once.
+    renderer_.wait_until_drawn();
     std::vector<Order> orders = std::exchange(orders_, {});
     // The largest first, so that no core is left with one at the end.
     const auto area = [](const Order& order) { return order.header.width * order.header.height; };
