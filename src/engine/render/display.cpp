@@ -4,10 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 
-Display::Display(Mode mode, int width, int height)
-    : thread_(mode, width, height), painter_(std::make_unique<Painter>(thread_)) {}
-
-Display::~Display() = default;
+Display::Display(Mode mode, int width, int height) : thread_(mode, width, height) {}
 
 std::unique_ptr<Display>& Display::current() {
     // Never destroyed at exit: when the X server goes away, Xlib calls exit(), and closing the window from
@@ -34,9 +31,9 @@ Vec2 Display::to_screen_point(Vec2 window_point) const {
 void Display::draw() {
     const Vec2 origin = Screen::origin_in_window();
     thread_.clear(static_cast<int>(origin.x), static_cast<int>(origin.y), Screen::width(), Screen::height());
-    Drawable::draw_all(*painter_);
-    Graphic::draw_all(*painter_);
-    painter_->submit();
+    Drawable::draw_all(painter_);
+    Graphic::draw_all(painter_);
+    painter_.submit();
 }
 
 void Display::present() { thread_.present(); }

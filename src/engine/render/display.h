@@ -16,7 +16,6 @@ public:
     Display(Mode mode, int width, int height);
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
-    ~Display();
 
     /// Null when there is none. Without a window there is none until a picture is first asked for.
     static std::unique_ptr<Display>& current();
@@ -36,11 +35,11 @@ public:
     /// Hands the frame to the render thread: shown if it was drawn, and otherwise only a look at the window.
     void present();
     Bitmap read_pixels();
-    Painter& painter() { return *painter_; }
+    Painter& painter() { return painter_; }
     /// How long the render thread took over the last frame that it finished.
     double render_seconds() const { return thread_.last_frame_seconds(); }
 
 private:
     RenderThread thread_;
-    std::unique_ptr<Painter> painter_;
+    Painter painter_{thread_};
 };

@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstring>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -112,6 +111,7 @@ struct RenderThread::Shared {
     // The game's thread's own.
     Frame building;
     TextureId last_texture = 0;
+    std::vector<SDL_Event> taken;
 
     // Shared, under the mutex.
     mutable std::mutex mutex;
@@ -121,7 +121,7 @@ struct RenderThread::Shared {
     std::exception_ptr failure;
     /// Let go of between frames, and drawn by none still to come.
     std::vector<TextureId> unused;
-    std::deque<SDL_Event> events;
+    std::vector<SDL_Event> events;
     Window window_state;
     Bitmap pixels_read;
     double last_frame_seconds = 0;
@@ -309,8 +309,8 @@ void RenderThread::Shared::take_window_events() {
     window_state = now;
     events.insert(events.end(), arrived.begin(), arrived.end());
     // Nobody takes them from a window that only makes pictures for tests.
-    constexpr std::size_t most_kept = 4096;
-    while (events.size() > most_kept) events.pop_front();
+    constexpr std::ptrdiff_t most_kept = 4096;
+    if (std::ssize(events) > most_kept) events.erase(events.begin(), events.end() - most_kept);
 }
 
 RenderThread::RenderThread(Mode mode, int width, int height) : shared_(std::make_unique<Shared>()) {
@@ -357,12 +357,13 @@ RenderThread::Window RenderThread::window() const {
 }
 
 void RenderThread::take_events(const std::function<void(const SDL_Event&)>& take) {
-    std::deque<SDL_Event> events;
+    Shared& shared = *shared_;
     {
-        const std::scoped_lock lock(shared_->mutex);
-        events.swap(shared_->events);
+        const std::scoped_lock lock(shared.mutex);
+        shared.taken.swap(shared.events);
     }
-    for (const SDL_Event& event : events) take(event);
+    for (const SDL_Event& event : shared.taken) take(event);
+    shared.taken.clear();
 }
 
 void RenderThread::set_icon(Bitmap icon) { shared_->building.textures.emplace_back(Icon{std::move(icon)}); }
