@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <climits>
+#include <filesystem>
 #include <thread>
 
 #include "engine/storage/bzip2.h"
@@ -101,6 +102,21 @@ TEST(Prefs, AGameStartedOnAFullDiskPlaysOnItsSaveAndWritesLater) {
     EXPECT_THAT(game.errors(), testing::ElementsAre(HasSubstr("Cannot save for now")));
     game.wait(1);
     EXPECT_EQ(on_disk(), Prefs::all());
+}
+
+TEST(SaveFile, CopiesALongLogIntoTheFileWhileItIsStillOpenAndKeepsEveryChange) {
+    EmptyStage game;
+    const std::string path = Files::data_path("logged.db");
+    SaveFile file(path, SaveFile::Access::read_write);
+    const std::string text(3000, 'x');  // About a page of the database each.
+    constexpr int rows = 1000;
+    for (int i = 0; i < rows; ++i) file.write({{std::to_string(i), text + std::to_string(i)}});
+    file.finish_checkpoint();
+    // Rows from the log are in the file itself, which began as a few kilobytes.
+    EXPECT_GT(std::filesystem::file_size(path), 1'000'000);
+    const Prefs::Values read = SaveFile(path, SaveFile::Access::read_only).read();
+    EXPECT_EQ(read.size(), rows);
+    EXPECT_EQ(read.at("999"), Prefs::Value{text + "999"});
 }
 
 TEST(Files, AWriteBehindIsOnTheDiskWhenItsFrameEndsAndReportsThereWhatItThrew) {

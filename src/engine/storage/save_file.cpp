@@ -3,10 +3,39 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/net/http.h"
+#include "engine/platform/log.h"
 #include "engine/storage/files.h"
+
+namespace {
+
+/// As many as SQLite's own checkpoint waits for.
+constexpr int pages_worth_a_checkpoint = 1000;
+
+std::string uri_of(const std::string& path) { return "file:" + percent_escape(path); }
+
+/// Copies what the log holds into the file, through a connection of its own, without waiting for the
+/// connection that writes.
+void checkpoint(const std::string& path) {
+    sqlite3* opened = nullptr;
+    int status =
+        sqlite3_open_v2(uri_of(path).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    if (status == SQLITE_OK) {
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // A connection finds the log only once it has read something.
+        status = sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    }
+    if (status == SQLITE_OK) {
+        status = sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    if (status != SQLITE_OK) throw std::runtime_error(fmt::format("{}: {}", path, sqlite3_errstr(status)));
+}
+
+}  // namespace
 
 class SaveFile::Statement {
 public:
@@ -49,7 +78,7 @@ SaveFile::SaveFile(std::string path, Access access)
     : path_(std::move(path)), database_(nullptr, sqlite3_close) {
     // Reading a write-ahead log takes a writable index, so without a log the file is read as it stands.
     const bool as_it_stands = access == Access::read_only && !Files::exists(path_ + "-shm");
-    const std::string uri = "file:" + percent_escape(path_) + (as_it_stands ? "?immutable=1" : "");
+    const std::string uri = uri_of(path_) + (as_it_stands ? "?immutable=1" : "");
     const int mode = access == Access::read_only    ? SQLITE_OPEN_READONLY
                      : access == Access::read_alone ? SQLITE_OPEN_READWRITE
                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -71,6 +100,29 @@ SaveFile::SaveFile(std::string path, Access access)
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // In place of SQLite's own checkpoint, which would copy the log within a frame.
+    sqlite3_wal_hook(
+        opened,
+        [](void* file, sqlite3*, const char*, int pages) {
+            static_cast<SaveFile*>(file)->logged_pages_ = pages;
+            return SQLITE_OK;
+        },
+        this);
+}
+
+SaveFile::~SaveFile() {
+    // Before the connection closes, which copies the rest of the log itself.
+    finish_checkpoint();
+}
+
+void SaveFile::finish_checkpoint() {
+    if (!checkpoint_.valid()) return;
+    try {
+        checkpoint_.get();
+    } catch (const std::runtime_error& error) {
+        // The log still holds it all, and the next checkpoint tries again.
+        Log::error("Could not copy the save's log into it: {}", error.what());
+    }
 }
 
 int SaveFile::check(int status) const {
@@ -97,7 +149,7 @@ Prefs::Values SaveFile::read() const {
     return values;
 }
 
-void SaveFile::write(const Prefs::Values& changes) const {
+void SaveFile::write(const Prefs::Values& changes) {
     Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     execute("BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {
@@ -107,6 +159,13 @@ void SaveFile::write(const Prefs::Values& changes) const {
         put.reset();
     }
     execute("COMMIT");
+
+    const bool is_copying =
+        checkpoint_.valid() && checkpoint_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (logged_pages_ < pages_worth_a_checkpoint || is_copying) return;
+    finish_checkpoint();
+    logged_pages_ = 0;
+    checkpoint_ = std::async(std::launch::async, checkpoint, path_);
 }
 
 std::string SaveFile::move_aside(const std::string& path) {

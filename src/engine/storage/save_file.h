@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -21,10 +22,16 @@ public:
     enum class Access { read_write, read_only, read_alone };
 
     SaveFile(std::string path, Access access);
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+    ~SaveFile();
 
     Prefs::Values read() const;
-    /// In one transaction.
-    void write(const Prefs::Values& changes) const;
+    /// In one transaction. Once the log beside the file has grown long, it is copied into the file on another
+    /// thread, since that waits for the disk twice.
+    void write(const Prefs::Values& changes);
+    /// Waits for that copy, if one is under way.
+    void finish_checkpoint();
 
     /// Renames the database and its journal to a name that is not yet taken, and returns that name.
     static std::string move_aside(const std::string& path);
@@ -38,4 +45,7 @@ private:
 
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    /// In the log, after the last transaction.
+    int logged_pages_ = 0;
+    std::future<void> checkpoint_;
 };
