@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/render/render_thread.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
@@ -261,6 +262,59 @@ TEST(RenderThread, DrawsInTheOrderAskedAndReportsWhatFailedAtTheNextHandOver) {
     // Let go of between frames, without waiting for the next.
     thread.free_texture(red);
     EXPECT_EQ(pixel(draw_frame(red, 0), 5, 10), (std::array{0, 0, 255}));
+
+    // Pictures that go ahead of their frame, while what the frame draws already stays until it is drawn.
+    const TextureId old = thread.make_texture(1, 1);
+    thread.fill_texture(old, 0, 0, Bitmap{1, 1, {255, 255, 0, 255}});
+    thread.present();
+    thread.clear(0, 0, 40, 20);
+    thread.draw_quads(old, false, square({0, 0}, {20, 20}, white));
+    thread.free_texture(old);
+    const TextureId ahead = thread.make_texture(1, 1);
+    thread.fill_texture(ahead, 0, 0, Bitmap{1, 1, {255, 0, 255, 255}});
+    thread.upload();
+    thread.draw_quads(ahead, false, square({20, 0}, {40, 20}, white));
+    const Bitmap both = thread.read_pixels();
+    EXPECT_EQ(pixel(both, 5, 10), (std::array{255, 255, 0}));
+    EXPECT_EQ(pixel(both, 30, 10), (std::array{255, 0, 255}));
+    thread.make_texture(0, 1);
+    thread.upload();
+    EXPECT_THROW(thread.present(), std::runtime_error);
+}
+
+TEST(TextureStore, ReadsMorePicturesThanItHoldsAtOnceAndPassesOnWhatFailed) {
+    Display::current().reset();
+    RenderThread thread(RenderThread::Mode::offscreen, 60, 10);
+    TextureStore store(thread);
+    // Large enough to have a texture each, and more than the store reads before it uploads.
+    constexpr int side = 700, count = 6;
+    std::vector<Region> regions;
+    for (int i = 0; i < count; ++i) {
+        const auto shade = static_cast<std::uint8_t>(40 * i);
+        regions.push_back(store.reserve(TextureStore::Use::picture, {side, side, true}, [shade] {
+            Bitmap bitmap{side, side, {}};
+            for (int j = 0; j < side * side; ++j)
+                bitmap.pixels.insert(bitmap.pixels.end(), {shade, 0, 0, 255});
+            return bitmap;
+        }));
+    }
+    store.fill();
+    thread.clear(0, 0, 60, 10);
+    for (int i = 0; i < count; ++i) {
+        const auto x = static_cast<float>(10 * i);
+        thread.draw_quads(regions[i].texture, false, square({x, 0}, {x + 10, 10}, {255, 255, 255, 255}));
+    }
+    const Bitmap screen = thread.read_pixels();
+    for (int i = 0; i < count; ++i) EXPECT_EQ(pixel(screen, 10 * i + 5, 5), (std::array{40 * i, 0, 0})) << i;
+
+    for (int i = 0; i < count; ++i) {
+        store.reserve(TextureStore::Use::picture, {side, side, true}, [i] {
+            if (i == 2) throw std::runtime_error("Unreadable");
+            return Bitmap{side, side, std::vector<std::uint8_t>(4 * side * side)};
+        });
+    }
+    EXPECT_THAT([&] { store.fill(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Unreadable")));
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -124,7 +127,7 @@ struct RenderThread::Shared {
     std::vector<SDL_Event> events;
     Window window_state;
     Bitmap pixels_read;
-    double last_frame_seconds = 0;
+    double last_frame_seconds = 0, uploading_seconds = 0;
     std::thread thread;
 
     void open(Mode mode, int width, int height);
@@ -135,8 +138,11 @@ struct RenderThread::Shared {
     void take_window_events();
     void close();
 
-    /// On the game's thread.
+    // On the game's thread.
     void hand_over(Frame::End end);
+    void upload();
+    /// Until the render thread is idle, then rethrows what went wrong in the last frame handed over.
+    std::unique_lock<std::mutex> wait_for_idle();
 };
 
 void RenderThread::Shared::open(Mode mode, int width, int height) {
@@ -198,7 +204,12 @@ void RenderThread::Shared::run() {
 
         lock.lock();
         if (failed && !failure) failure = failed;
-        last_frame_seconds = took.count();
+        // A frame's pictures may have gone ahead of it, and their uploads count as part of it.
+        if (handed.end == Frame::End::nothing) {
+            uploading_seconds += took.count();
+        } else {
+            last_frame_seconds = took.count() + std::exchange(uploading_seconds, 0);
+        }
         is_busy = false;
         changed.notify_all();
     }
@@ -214,7 +225,9 @@ void RenderThread::Shared::destroy(TextureId texture) {
 
 void RenderThread::Shared::carry_out(Frame& frame) {
     // Before drawing, so that the renderer has seen a change of size first.
-    take_window_events();
+    // Pictures that go ahead of their frame need nothing of the window.
+    const bool is_upload = frame.end == Frame::End::nothing;
+    if (!is_upload) take_window_events();
     for (auto& order : frame.textures) {
         if (const auto* freed = std::get_if<Freed>(&order)) {
             if (!frame.draws(freed->texture)) destroy(freed->texture);
@@ -260,7 +273,7 @@ void RenderThread::Shared::carry_out(Frame& frame) {
         pixels_read = std::move(bitmap);
     }
     // And after, for what arrived while it drew, since the game's thread is about to ask.
-    take_window_events();
+    if (!is_upload) take_window_events();
 }
 
 void RenderThread::Shared::draw(const Frame& frame) {
@@ -408,10 +421,15 @@ void RenderThread::draw_quads(TextureId texture, bool blends, std::span<const Ve
     std::memcpy(&frame.corners[first], corners.data(), corners.size_bytes());
 }
 
-void RenderThread::Shared::hand_over(Frame::End end) {
+std::unique_lock<std::mutex> RenderThread::Shared::wait_for_idle() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !is_busy; });
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    return lock;
+}
+
+void RenderThread::Shared::hand_over(Frame::End end) {
+    const std::unique_lock lock = wait_for_idle();
     std::swap(handed, building);
     handed.end = end;
     building.reset();
@@ -419,7 +437,23 @@ void RenderThread::Shared::hand_over(Frame::End end) {
     changed.notify_all();
 }
 
+void RenderThread::Shared::upload() {
+    const std::unique_lock lock = wait_for_idle();
+    handed.reset();
+    // What the frame being built draws is let go of after that frame.
+    decltype(building.textures) stays;
+    for (auto& order : building.textures) {
+        const auto* freed = std::get_if<Freed>(&order);
+        (freed && building.draws(freed->texture) ? stays : handed.textures).push_back(std::move(order));
+    }
+    building.textures = std::move(stays);
+    is_busy = true;
+    changed.notify_all();
+}
+
 void RenderThread::present() { shared_->hand_over(Frame::End::present); }
+
+void RenderThread::upload() { shared_->upload(); }
 
 Bitmap RenderThread::read_pixels() {
     Shared& shared = *shared_;

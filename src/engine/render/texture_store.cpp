@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -99,27 +101,79 @@ void TextureStore::fill() {
     renderer_.wait_until_drawn();
     std::vector<Order> orders = std::exchange(orders_, {});
     // The largest first, so that no core is left with one at the end.
-    const auto area = [](const Order& order) { return order.header.width * order.header.height; };
-    std::ranges::sort(orders, std::greater(), area);
+    std::ranges::sort(orders, std::greater(), &Order::area);
 
+    // Read side by side, and uploaded as they come, since a level's pictures come to tens of megabytes and
+    // the renderer copies them far faster than they are read. The last go with the frame.
+    constexpr int most_pixels_waiting = 1'500'000;
+    std::mutex mutex;
+    std::condition_variable changed;
     std::vector<Bitmap> bitmaps(orders.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < orders.size(); i = next++) bitmaps[i] = orders[i].prepare();
+    std::vector<std::size_t> ready;
+    std::size_t next = 0, handed = 0;
+    int waiting = 0;  ///< Pixels being read, or read and not yet uploaded.
+    std::exception_ptr failure;
+    // Reads the next picture, if it may be read yet, with the lock held on the way in and out.
+    const auto read_next = [&](std::unique_lock<std::mutex>& lock) {
+        if (next == orders.size() || (waiting > 0 && waiting + orders[next].area() > most_pixels_waiting))
+            return false;
+        const std::size_t order = next++;
+        waiting += orders[order].area();
+        lock.unlock();
+        Bitmap bitmap;
+        std::exception_ptr failed;
+        try {
+            bitmap = orders[order].prepare();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        lock.lock();
+        if (failed && !failure) failure = failed;
+        bitmaps[order] = std::move(bitmap);
+        ready.push_back(order);
+        changed.notify_all();
+        return true;
+    };
+    const auto help = [&] {
+        std::unique_lock lock(mutex);
+        while (next < orders.size() && !failure) {
+            if (!read_next(lock)) changed.wait(lock);
+        }
     };
     constexpr int pixels_worth_a_thread = 20'000;
     int pixels = 0;
-    for (const Order& order : orders) pixels += area(order);
+    for (const Order& order : orders) pixels += order.area();
     const int threads =
         std::min({pixels / pixels_worth_a_thread, static_cast<int>(orders.size()), SDL_GetCPUCount()});
-    std::vector<std::future<void>> workers;
-    for (int i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& worker : workers) worker.get();
+    std::vector<std::future<void>> helpers;
+    for (int i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, help));
 
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        renderer_.fill_texture(orders[i].texture, orders[i].x, orders[i].y, std::move(bitmaps[i]));
+    std::unique_lock lock(mutex);
+    while (handed < orders.size() && !failure) {
+        if (ready.empty()) {
+            if (!read_next(lock)) changed.wait(lock);
+            continue;
+        }
+        const std::vector<std::size_t> part = std::exchange(ready, {});
+        handed += part.size();
+        lock.unlock();
+        int part_pixels = 0;
+        for (const std::size_t order : part) {
+            part_pixels += orders[order].area();
+            renderer_.fill_texture(orders[order].texture, orders[order].x, orders[order].y,
+                                   std::move(bitmaps[order]));
+        }
+        if (handed < orders.size()) {
+            renderer_.upload();
+            renderer_.wait_until_drawn();
+        }
+        lock.lock();
+        waiting -= part_pixels;
+        changed.notify_all();
     }
+    lock.unlock();
+    for (auto& helper : helpers) helper.get();
+    if (failure) std::rethrow_exception(failure);
 }
 
 TextureStore::Shelf& TextureStore::shelf_for(int width, int height) {

@@ -47,6 +47,7 @@ private:
         bool is_on_page = false;
 
         Bitmap prepare() const;
+        int area() const { return header.width * header.height; }
     };
 
     bool goes_on_a_page(Use use, int width, int height) const;
