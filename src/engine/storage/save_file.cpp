@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/net/http.h"
 #include "engine/platform/log.h"
@@ -24,13 +25,25 @@ void checkpoint(const std::string& path) {
     int status =
         sqlite3_open_v2(uri_of(path).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    // The game's connection may be committing meanwhile, and that holds the others off for a moment.
+    constexpr auto pause = std::chrono::milliseconds(10);
+    constexpr int most_pauses = 100;
     if (status == SQLITE_OK) {
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(opened, static_cast<int>(most_pauses * pause.count()));
         // A connection finds the log only once it has read something.
         status = sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     }
     if (status == SQLITE_OK) {
-        status = sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        const auto copy = [opened] {
+            return sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        };
+        // This kind of checkpoint calls no busy handler.
+        status = copy();
+        for (int pauses = 0; status == SQLITE_BUSY && pauses < most_pauses; ++pauses) {
+            std::this_thread::sleep_for(pause);
+            status = copy();
+        }
     }
     if (status != SQLITE_OK) throw std::runtime_error(fmt::format("{}: {}", path, sqlite3_errstr(status)));
 }
