@@ -51,7 +51,9 @@ std::unique_ptr<SoundDevice> SoundDevice::open(Kind kind) {
     const MutedStandardError muted;
     ALCdevice* device = kind == Kind::memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_STEREO_SOURCES, 8, ALC_MONO_SOURCES, 56};
+    // No effects are used, and each voice's sends to them would take memory.
+    std::vector<ALCint> attributes{ALC_HRTF_SOFT,    ALC_FALSE, ALC_STEREO_SOURCES,      8,
+                                   ALC_MONO_SOURCES, 56,        ALC_MAX_AUXILIARY_SENDS, 0};
     if (kind == Kind::memory) {
         attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                              ALC_FLOAT_SOFT, ALC_FREQUENCY, memory_rate});
