@@ -11,8 +11,8 @@ class RenderThread;
 /// Owns the textures. Small pictures and glyphs share pages, so that most of a frame is a few draw calls;
 /// large ones get a texture each.
 ///
-/// A region is handed out before its pixels exist. All those that a frame asks for are then made at once, on
-/// all cores, which keeps a new screen's first frame short.
+/// A region is handed out before its pixels exist. All those that a frame asks for are then read at once, on
+/// all cores, which keeps a new screen's first frame short, and uploaded as they are read.
 class TextureStore {
 public:
     explicit TextureStore(RenderThread& renderer) : renderer_(renderer) {}
@@ -22,7 +22,7 @@ public:
         int width = 0, height = 0;
     };
 
-    /// `make_pixels` runs on another thread during `fill`, and gives a bitmap of the size in `header`.
+    /// `make_pixels` runs on any thread during `fill`, and gives a bitmap of the size in `header`.
     Region reserve(Use use, const Picture::Header& header, std::function<Bitmap()> make_pixels);
     void fill();
     /// Keeps the pages to be filled anew, since making one takes longer than anything that goes on it.
