@@ -438,7 +438,7 @@ void RenderThread::Shared::hand_over(Frame::End end) {
 }
 
 void RenderThread::Shared::upload() {
-    const std::unique_lock lock = wait_for_idle();
+    std::unique_lock lock = wait_for_idle();
     handed.reset();
     // What the frame being built draws is let go of after that frame.
     decltype(building.textures) stays;
@@ -449,6 +449,9 @@ void RenderThread::Shared::upload() {
     building.textures = std::move(stays);
     is_busy = true;
     changed.notify_all();
+    // Done before the caller goes on: a texture let go of outside a frame is destroyed at once, and must have
+    // been made by then.
+    changed.wait(lock, [this] { return !is_busy; });
 }
 
 void RenderThread::present() { shared_->hand_over(Frame::End::present); }

@@ -57,8 +57,8 @@ public:
     /// Hands the frame over, to be shown if it was drawn. Waits for the one before to be finished first, and
     /// rethrows what went wrong in it.
     void present();
-    /// Hands over what was asked of the textures so far, to be done before the frame is drawn. The frame's
-    /// drawing stays to be handed over. Waits for what was handed over before, as `present` does.
+    /// Hands over what was asked of the textures so far, and waits for it to be done. The frame's drawing
+    /// stays to be handed over. A failure is thrown where the next frame is.
     void upload();
     /// Hands the frame over without showing it, waits for it to be drawn, and gives the viewport's pixels.
     Bitmap read_pixels();

@@ -163,10 +163,7 @@ void TextureStore::fill() {
             renderer_.fill_texture(orders[order].texture, orders[order].x, orders[order].y,
                                    std::move(bitmaps[order]));
         }
-        if (handed < orders.size()) {
-            renderer_.upload();
-            renderer_.wait_until_drawn();
-        }
+        if (handed < orders.size()) renderer_.upload();
         lock.lock();
         waiting -= part_pixels;
         changed.notify_all();
