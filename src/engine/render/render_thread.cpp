@@ -441,12 +441,13 @@ void RenderThread::Shared::upload() {
     std::unique_lock lock = wait_for_idle();
     handed.reset();
     // What the frame being built draws is let go of after that frame.
-    decltype(building.textures) stays;
-    for (auto& order : building.textures) {
+    std::vector<std::variant<Made, Freed, Filled, Icon>>& orders = building.textures;
+    const auto handed_on = std::stable_partition(orders.begin(), orders.end(), [this](const auto& order) {
         const auto* freed = std::get_if<Freed>(&order);
-        (freed && building.draws(freed->texture) ? stays : handed.textures).push_back(std::move(order));
-    }
-    building.textures = std::move(stays);
+        return freed && building.draws(freed->texture);
+    });
+    std::move(handed_on, orders.end(), std::back_inserter(handed.textures));
+    orders.erase(handed_on, orders.end());
     is_busy = true;
     changed.notify_all();
     // Done before the caller goes on: a texture let go of outside a frame is destroyed at once, and must have

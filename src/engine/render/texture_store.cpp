@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -103,20 +104,33 @@ void TextureStore::fill() {
     // The largest first, so that no core is left with one at the end.
     std::ranges::sort(orders, std::greater(), &Order::area);
 
-    // Read side by side, and uploaded as they come, since a level's pictures come to tens of megabytes and
-    // the renderer copies them far faster than they are read. The last go with the frame.
-    constexpr int most_pixels_waiting = 1'500'000;
+    // Read side by side, and uploaded a part at a time, since a level's pictures come to tens of megabytes
+    // and the renderer copies them far faster than they are read. The parts are set by size alone, so that
+    // however the reading goes, the renderer is handed the same orders and its buffers grow alike. The last
+    // part goes with the frame.
+    constexpr int most_pixels_waiting = 1'500'000, most_pixels_in_a_part = most_pixels_waiting / 2;
+    std::vector<std::size_t> part_ends;
+    for (std::size_t order = 0, part_pixels = 0; order < orders.size(); ++order) {
+        const auto area = static_cast<std::size_t>(orders[order].area());
+        if (part_pixels > 0 && part_pixels + area > most_pixels_in_a_part) {
+            part_ends.push_back(order);
+            part_pixels = 0;
+        }
+        part_pixels += area;
+    }
+    part_ends.push_back(orders.size());
+
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Bitmap> bitmaps(orders.size());
-    std::vector<std::size_t> ready;
-    std::size_t next = 0, handed = 0;
+    std::vector<bool> is_read(orders.size());
+    std::size_t next = 0;
     int waiting = 0;  ///< Pixels being read, or read and not yet uploaded.
     std::exception_ptr failure;
-    // Reads the next picture, if it may be read yet, with the lock held on the way in and out.
-    const auto read_next = [&](std::unique_lock<std::mutex>& lock) {
-        if (next == orders.size() || (waiting > 0 && waiting + orders[next].area() > most_pixels_waiting))
-            return false;
+    // Reads the next picture, if it may be read yet, with the lock held on the way in and out. A part's
+    // pictures are all begun before the next part's, so a part can always be finished.
+    const auto read_next = [&](std::unique_lock<std::mutex>& lock, std::size_t end) {
+        if (next >= end || (waiting > 0 && waiting + orders[next].area() > most_pixels_waiting)) return false;
         const std::size_t order = next++;
         waiting += orders[order].area();
         lock.unlock();
@@ -130,14 +144,14 @@ void TextureStore::fill() {
         lock.lock();
         if (failed && !failure) failure = failed;
         bitmaps[order] = std::move(bitmap);
-        ready.push_back(order);
+        is_read[order] = true;
         changed.notify_all();
         return true;
     };
     const auto help = [&] {
         std::unique_lock lock(mutex);
         while (next < orders.size() && !failure) {
-            if (!read_next(lock)) changed.wait(lock);
+            if (!read_next(lock, orders.size())) changed.wait(lock);
         }
     };
     constexpr int pixels_worth_a_thread = 20'000;
@@ -149,24 +163,27 @@ void TextureStore::fill() {
     for (int i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, help));
 
     std::unique_lock lock(mutex);
-    while (handed < orders.size() && !failure) {
-        if (ready.empty()) {
-            if (!read_next(lock)) changed.wait(lock);
-            continue;
+    std::size_t part_begin = 0;
+    for (const std::size_t part_end : part_ends) {
+        const auto begin = is_read.begin() + static_cast<std::ptrdiff_t>(part_begin);
+        const auto end = is_read.begin() + static_cast<std::ptrdiff_t>(part_end);
+        // Only this part's pictures, so as not to be busy with a later one when this part is ready.
+        while (!failure && std::find(begin, end, false) != end) {
+            if (!read_next(lock, part_end)) changed.wait(lock);
         }
-        const std::vector<std::size_t> part = std::exchange(ready, {});
-        handed += part.size();
+        if (failure) break;
         lock.unlock();
         int part_pixels = 0;
-        for (const std::size_t order : part) {
+        for (std::size_t order = part_begin; order < part_end; ++order) {
             part_pixels += orders[order].area();
             renderer_.fill_texture(orders[order].texture, orders[order].x, orders[order].y,
                                    std::move(bitmaps[order]));
         }
-        if (handed < orders.size()) renderer_.upload();
+        if (part_end < orders.size()) renderer_.upload();
         lock.lock();
         waiting -= part_pixels;
         changed.notify_all();
+        part_begin = part_end;
     }
     lock.unlock();
     for (auto& helper : helpers) helper.get();
