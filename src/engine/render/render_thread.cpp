@@ -8,11 +8,9 @@
 #include <cstddef>
 #include <cstring>
 #include <exception>
-#include <functional>
 #include <iterator>
 #include <mutex>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <thread>

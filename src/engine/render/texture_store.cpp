@@ -110,13 +110,15 @@ void TextureStore::fill() {
     // part goes with the frame.
     constexpr int most_pixels_waiting = 1'500'000, most_pixels_in_a_part = most_pixels_waiting / 2;
     std::vector<std::size_t> part_ends;
-    for (std::size_t order = 0, part_pixels = 0; order < orders.size(); ++order) {
-        const auto area = static_cast<std::size_t>(orders[order].area());
-        if (part_pixels > 0 && part_pixels + area > most_pixels_in_a_part) {
+    int pixels = 0, in_part = 0;
+    for (std::size_t order = 0; order < orders.size(); ++order) {
+        const int area = orders[order].area();
+        if (in_part > 0 && in_part + area > most_pixels_in_a_part) {
             part_ends.push_back(order);
-            part_pixels = 0;
+            in_part = 0;
         }
-        part_pixels += area;
+        in_part += area;
+        pixels += area;
     }
     part_ends.push_back(orders.size());
 
@@ -155,8 +157,6 @@ void TextureStore::fill() {
         }
     };
     constexpr int pixels_worth_a_thread = 20'000;
-    int pixels = 0;
-    for (const Order& order : orders) pixels += order.area();
     const int threads =
         std::min({pixels / pixels_worth_a_thread, static_cast<int>(orders.size()), SDL_GetCPUCount()});
     std::vector<std::future<void>> helpers;
