@@ -7,6 +7,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "support/empty_stage.h"
@@ -200,6 +201,34 @@ TEST(Screen, WhatIsDrawnLaterStaysOnTopWhenItSharesAnEarlierDrawCall) {
     ASSERT_EQ(pixel(without, 250, 150), (std::array{255, 0, 0}));
     ASSERT_NE(pixel(without, 354, 150), (std::array{0, 255, 0}));
     EXPECT_EQ(pixel(with, 354, 150), (std::array{0, 255, 0}));
+}
+
+/// White over black, fading in between a quarter and three quarters of the way, and the same across.
+std::array<Bitmap, 2> draw_gradients() {
+    std::array<Bitmap, 2> screens;
+    for (const bool across : {false, true}) {
+        EmptyStage game;
+        game.resize(1000, 300);
+        Gradient& shade = make_canvas().add_child("shade", at({}, {1600, 720})).add<Gradient>();
+        shade.stops = {{0.25f, 0}, {0.75f, 1}};
+        shade.is_across = across;
+        screens[across ? 1 : 0] = Screen::capture();
+    }
+    return screens;
+}
+
+TEST(Screen, AGradientFadesBetweenItsStopsAndKeepsTheirShadesBeyondThem) {
+    const auto [upwards, across] = draw_gradients();
+    // The capture is 666 by 300 pixels, from the lower left.
+    const auto grey = [](const Bitmap& screen, int x, int y) { return pixel(screen, x, y)[0]; };
+    EXPECT_EQ(grey(upwards, 333, 30), 0);
+    EXPECT_NEAR(grey(upwards, 333, 150), 128, 4);
+    EXPECT_EQ(grey(upwards, 333, 270), 255);
+    EXPECT_EQ(grey(upwards, 30, 270), 255);
+    EXPECT_EQ(grey(across, 66, 150), 0);
+    EXPECT_NEAR(grey(across, 333, 150), 128, 4);
+    EXPECT_EQ(grey(across, 600, 150), 255);
+    EXPECT_EQ(grey(across, 600, 10), 255);
 }
 
 /// A large picture at `drawn` units across, once it was read ahead for `warmed` units if that is given.

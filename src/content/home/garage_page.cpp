@@ -14,7 +14,8 @@ namespace {
 constexpr Placement floor_line = at({0.5f, 0.29f}, {0, 126}, {});
 
 Object& add_stage(Object& page) {
-    picture(page, "side_shade", whole_parent, "ui/pictures/side_shade").fit = Image::Fit::stretch;
+    gradient(page, "side_shade", whole_parent, Color::rgb(0x141A23),
+             {{0, 0.66f}, {0.2f, 0.56f}, {0.38f, 0}, {0.62f, 0}, {0.8f, 0.56f}, {1, 0.66f}}, true);
     Object& stage = page.add_child("stage", floor_line);
     auto& fit = stage.add<ScaleWithHeight>();
     fit.height_at_zero = 325;

@@ -19,10 +19,11 @@ constexpr Placement main_button_place = at({0, -140}, {330, 112});
 constexpr Vec2 sunburst_size{780, 780}, exit_glow_size{560, 560};
 constexpr float confetti_width = 960;
 
+/// Darkens the top and the bottom of the screen, where the verdict and the buttons stand.
 Object& shade(Object& root, std::string name, Color color) {
-    Image& image = picture(root, std::move(name), whole_parent, "ui/pictures/vignette", color);
-    image.fit = Image::Fit::stretch;
-    return image.object();
+    return gradient(root, std::move(name), whole_parent, color,
+                    {{0, 0.92f}, {0.2f, 0.76f}, {0.42f, 0.12f}, {0.59f, 0.16f}, {0.8f, 0.78f}, {1, 0.92f}})
+        .object();
 }
 
 void confetti(Object& parent, Vec2 center, float width) {

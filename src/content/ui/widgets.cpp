@@ -62,6 +62,15 @@ Image& fill(Object& parent, std::string name, const Placement& place, Color colo
     return picture(parent, std::move(name), place, {}, color);
 }
 
+Gradient& gradient(Object& parent, std::string name, const Placement& place, Color color,
+                   std::vector<Gradient::Stop> stops, bool across) {
+    auto& shade = parent.add_child(std::move(name), place).add<Gradient>();
+    shade.color = color;
+    shade.stops = std::move(stops);
+    shade.is_across = across;
+    return shade;
+}
+
 Object& frame(Object& parent, std::string name, const Placement& place, theme::Look look) {
     Image& image = picture(parent, std::move(name), place, look.sprite);
     image.fit = Image::Fit::sliced;

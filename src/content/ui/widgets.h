@@ -36,6 +36,9 @@ Image& picture(Object& parent, std::string name, const Placement& place, std::st
                Color tint = {});
 /// A rectangle of one colour.
 Image& fill(Object& parent, std::string name, const Placement& place, Color color);
+/// A shade of one colour that fades between stops, from the bottom up or, `across`, from the left.
+Gradient& gradient(Object& parent, std::string name, const Placement& place, Color color,
+                   std::vector<Gradient::Stop> stops, bool across = false);
 /// A surface to put things on.
 Object& frame(Object& parent, std::string name, const Placement& place, theme::Look look);
 /// Slowly turning rays, to go behind a prize.

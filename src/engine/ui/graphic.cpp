@@ -102,3 +102,29 @@ void Image::draw_once(Painter& painter, const Transform& to_screen, Vec2 size, C
         }
     }
 }
+
+void Gradient::draw(Painter& painter, const Transform& to_screen, Vec2 size) const {
+    const Bounds area = Bounds::around({}, size);
+    // A point on the rectangle, at `along` of the way through the stops and `beside` of the way across.
+    const auto point = [&](float along, float beside) {
+        const Vec2 fraction = is_across ? Vec2{along, beside} : Vec2{beside, along};
+        return to_screen(area.min + (area.max - area.min) * fraction);
+    };
+    const auto shade = [&](float opacity) { return color.with_alpha(color.a * clamp01(opacity)); };
+    if (stops.empty()) return;
+    // The first and the last shades reach on to the edges.
+    const auto stop_at = [&](std::ptrdiff_t index) -> Stop {
+        if (index < 0) return {0, stops.front().opacity};
+        if (index >= std::ssize(stops)) return {1, stops.back().opacity};
+        return stops[static_cast<std::size_t>(index)];
+    };
+    for (std::ptrdiff_t stop = -1; stop < std::ssize(stops); ++stop) {
+        const Stop from = stop_at(stop), to = stop_at(stop + 1);
+        const float start = clamp01(from.at), end = clamp01(to.at);
+        if (end <= start || (from.opacity <= 0 && to.opacity <= 0)) continue;
+        painter.quad({}, {{{point(start, 0), {}, shade(from.opacity)},
+                           {point(start, 1), {}, shade(from.opacity)},
+                           {point(end, 1), {}, shade(to.opacity)},
+                           {point(end, 0), {}, shade(to.opacity)}}});
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
@@ -56,4 +58,21 @@ public:
 private:
     void draw(Painter& painter, const Transform& to_screen, Vec2 size) const override;
     void draw_once(Painter& painter, const Transform& to_screen, Vec2 size, Color tint) const;
+};
+
+/// A shade of `color` whose opacity changes in straight lines between stops, from one edge of the rectangle
+/// to the other. It needs no picture, and a software renderer fills a flat colour several times faster
+/// than it samples a picture.
+class Gradient : public Graphic {
+public:
+    struct Stop {
+        float at;  ///< From the lower or the left edge, as a fraction of the rectangle.
+        float opacity;
+    };
+
+    std::vector<Stop> stops;  ///< In order; beyond the first and the last, the shade keeps theirs.
+    bool is_across = false;   ///< From left to right, rather than from the bottom up.
+
+private:
+    void draw(Painter& painter, const Transform& to_screen, Vec2 size) const override;
 };
