@@ -2,6 +2,7 @@
 
 #include "engine/physics/joint.h"
 #include "engine/render/display.h"
+#include "engine/render/painter.h"
 #include "engine/render/render_thread.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_store.h"
@@ -229,6 +230,90 @@ TEST(Screen, AGradientFadesBetweenItsStopsAndKeepsTheirShadesBeyondThem) {
     EXPECT_NEAR(grey(across, 333, 150), 128, 4);
     EXPECT_EQ(grey(across, 600, 150), 255);
     EXPECT_EQ(grey(across, 600, 10), 255);
+}
+
+Quad upright(Bounds box, Bounds uv, std::array<std::uint8_t, 4> low, std::array<std::uint8_t, 4> high) {
+    const auto corner = [&](float x, float y) {
+        const auto& rgba = y == box.min.y ? low : high;
+        return RenderThread::Vertex{
+            {x, y},  rgba[0], rgba[1],
+            rgba[2], rgba[3], {x == box.min.x ? uv.min.x : uv.max.x, y == box.min.y ? uv.min.y : uv.max.y}};
+    };
+    return {corner(box.min.x, box.min.y), corner(box.max.x, box.min.y), corner(box.max.x, box.max.y),
+            corner(box.min.x, box.max.y)};
+}
+
+TEST(Painter, CutsAQuadAroundAHoleIntoPiecesThatShadeAsItDid) {
+    const Bounds box{{0, 0}, {100, 200}};
+    const Quad fading = upright(box, {{0, 0}, {1, 1}}, {255, 0, 0, 0}, {255, 0, 0, 200});
+    struct Case {
+        Bounds hole;
+        int pieces;
+        float area;  ///< What the pieces cover together.
+    };
+    for (const auto& [hole, pieces, area] : std::vector<Case>{
+             {{{20, 50}, {60, 150}}, 4, 20000 - 4000},  // inside
+             {{{-10, 150}, {110, 250}}, 1, 15000},      // over one end
+             {{{50, -10}, {150, 210}}, 1, 10000},       // over one side
+             {{{-10, -10}, {110, 210}}, 0, 0},          // over it all
+             {{{200, 0}, {300, 100}}, 1, 20000},        // beside it
+         }) {
+        std::array<Quad, 4> cut{};
+        ASSERT_EQ(cut_out(fading, hole, cut), pieces) << hole.min.x << " " << hole.min.y;
+        float covered = 0;
+        for (int i = 0; i < pieces; ++i) {
+            const Vec2 size = cut[i][2].position - cut[i][0].position;
+            covered += size.x * size.y;
+            for (const RenderThread::Vertex& corner : cut[i]) {
+                const Vec2 at = corner.position;
+                EXPECT_FALSE(at.x > hole.min.x && at.x < hole.max.x && at.y > hole.min.y &&
+                             at.y < hole.max.y);
+                // The texture runs with the place, and the shade fades with the height.
+                EXPECT_NEAR(corner.uv.x, at.x / 100, 1e-5f);
+                EXPECT_NEAR(corner.uv.y, at.y / 200, 1e-5f);
+                EXPECT_NEAR(corner.a, at.y, 0.5f);
+                EXPECT_EQ(corner.r, 255);
+            }
+        }
+        EXPECT_FLOAT_EQ(covered, area);
+    }
+    // A quad that is turned, or shaded unevenly, is kept whole.
+    Quad turned = fading;
+    turned[2].position.x += 10;
+    Quad uneven = fading;
+    uneven[2].a = 0;
+    for (const Quad& quad : {turned, uneven}) {
+        std::array<Quad, 4> cut{};
+        EXPECT_EQ(cut_out(quad, {{20, 50}, {60, 150}}, cut), 1);
+        EXPECT_EQ(cut[0][2].position, quad[2].position);
+    }
+}
+
+/// A picture under a large panel, which it shows through only where `see_through` makes the panel's
+/// colour a shade less than opaque.
+Bitmap draw_under_panel(bool see_through) {
+    EmptyStage game;
+    game.resize(1280, 720);
+    Object& canvas = make_canvas();
+    Image& sky = canvas.add_child("sky", at({}, {1600, 720})).add<Image>();
+    sky.sprite = Sprite::load("ui/backgrounds/sky");
+    sky.fit = Image::Fit::stretch;
+    canvas.add_child("red", at({-300, 0}, {400, 400})).add<Image>().color = {1, 0, 0, 1};
+    Image& panel = canvas.add_child("panel", at({}, {900, 500})).add<Image>();
+    panel.sprite = Sprite::load("ui/frames/panel");
+    panel.fit = Image::Fit::sliced;
+    panel.color.a = see_through ? 0.999f : 1;
+    Screen::capture();  // Reads the panel, and with it the shape of its middle.
+    return Screen::capture();
+}
+
+TEST(Screen, WhatAPanelHidesIsLeftOutAndTheRestLooksTheSame) {
+    const Bitmap hiding = draw_under_panel(false), seen_through = draw_under_panel(true);
+    ASSERT_EQ(hiding.pixels.size(), seen_through.pixels.size());
+    int most_apart = 0;
+    for (std::size_t i = 0; i < hiding.pixels.size(); ++i)
+        most_apart = std::max(most_apart, std::abs(hiding.pixels[i] - seen_through.pixels[i]));
+    EXPECT_LE(most_apart, 1);
 }
 
 /// A large picture at `drawn` units across, once it was read ahead for `warmed` units if that is given.

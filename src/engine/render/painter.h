@@ -51,6 +51,9 @@ public:
                    const Bounds& part = whole);
     /// The whole picture over the unit square around the origin, as `to_screen` places it.
     void sprite(Sprite sprite, const Transform& to_screen, Color color);
+    /// Says that what is drawn next covers `area`, as `to_screen` places it, with opaque colour, so that
+    /// nothing drawn so far need be drawn there. Only a large upright rectangle is worth the cutting.
+    void hide_below(const Transform& to_screen, const Bounds& area);
 
     /// Hands what was collected to the renderer.
     void submit();
@@ -68,7 +71,15 @@ private:
         int first_quad = 0, quads = 0;
     };
 
+    /// A rectangle that hides the quads before `first_above`, in the renderer's pixels.
+    struct Hider {
+        std::size_t first_above = 0;
+        Bounds hides;
+    };
+
     int batch_for(TextureId texture, bool blends, const Bounds& covers);
+    /// Cuts the quads that hiders lie over, and leaves out those that they hide entirely.
+    void leave_out_hidden();
 
     RenderThread& renderer_;
     TextureStore store_;
@@ -82,8 +93,20 @@ private:
     /// The batch of each quad in `vertices_`.
     std::vector<int> quad_batches_;
     std::vector<Batch> batches_;
+    std::vector<Hider> hiders_;
+    /// What `leave_out_hidden` works in, kept from frame to frame.
+    std::vector<Vertex> kept_vertices_;
+    std::vector<int> kept_batches_;
+    std::vector<std::array<Vertex, 4>> parts_, cut_;
     int page_budget_ = 0;
 };
+
+using Quad = std::array<RenderThread::Vertex, 4>;
+
+/// The parts of a quad, its corners in order round the edge, that lie outside `hole`, with their texture
+/// places and colours as the quad had them there. Gives none for a quad that lies inside, and the quad itself
+/// when it misses the hole or is not an upright rectangle whose shading runs evenly. Returns how many.
+int cut_out(const Quad& quad, const Bounds& hole, std::array<Quad, 4>& pieces);
 
 /// Calls `piece(from, to, tile_start)` for each part of the range that lies within one tile. The renderer
 /// cannot repeat a texture, so the mesh is cut wherever the picture starts again.

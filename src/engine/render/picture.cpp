@@ -26,6 +26,20 @@ Silhouette::Silhouette(const Bitmap& bitmap) {
                 {any ? clamp01(below) : 1, any ? clamp01(above) : 0, all == 255 ? 1 : clamp01(below)});
         }
     }
+    // With a leeway for filtering, and for the other scales, whose edges fall a pixel or two elsewhere.
+    constexpr int leeway = 3;
+    const auto middle = [](int side) { return std::pair(side / 3 - leeway, side - side / 3 + leeway); };
+    const auto [left, right] = middle(bitmap.width);
+    const auto [top, bottom] = middle(bitmap.height);
+    is_solid_in_middle_ = left >= 0 && top >= 0 && right <= bitmap.width && bottom <= bitmap.height;
+    for (int row = top; row < bottom && is_solid_in_middle_; ++row) {
+        for (int x = left; x < right; ++x) {
+            if (bitmap.pixels[(std::size_t{4} * row * bitmap.width) + (std::size_t{4} * x) + 3] != 255) {
+                is_solid_in_middle_ = false;
+                break;
+            }
+        }
+    }
 }
 
 Silhouette::Column Silhouette::between(float left, float right) const {

@@ -37,9 +37,12 @@ public:
 
     /// What holds all the way between two places along the width.
     Column between(float left, float right) const;
+    /// Whether the middle third each way is opaque, so that a nine-slice hides what lies behind its middle.
+    bool is_solid_in_middle() const { return is_solid_in_middle_; }
 
 private:
     std::vector<Column> columns_{1};
+    bool is_solid_in_middle_ = false;
 };
 
 /// What a `Sprite` names. The build renders each drawing at all of `scales`.

@@ -95,6 +95,9 @@ void Image::draw_once(Painter& painter, const Transform& to_screen, Vec2 size, C
     const std::array<Vec2, 4> lines{area.min, area.min + border, area.max - border, area.max};
     const std::array<float, 4> thirds{0, 1.0f / 3, 2.0f / 3, 1};
     const Region slices = region(zoom);
+    const bool has_middle = lines[1].x < lines[2].x && lines[1].y < lines[2].y;
+    if (has_middle && tint.a >= 1 && sprite.silhouette().is_solid_in_middle())
+        painter.hide_below(to_screen, {lines[1], lines[2]});
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             painter.rectangle(slices, to_screen, {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
