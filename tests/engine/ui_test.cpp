@@ -309,6 +309,8 @@ Bitmap draw_under_panel(bool see_through) {
 
 TEST(Screen, WhatAPanelHidesIsLeftOutAndTheRestLooksTheSame) {
     const Bitmap hiding = draw_under_panel(false), seen_through = draw_under_panel(true);
+    // Else nothing would be hidden at all.
+    ASSERT_TRUE(Sprite::load("ui/frames/panel").silhouette().is_solid_in_middle());
     ASSERT_EQ(hiding.pixels.size(), seen_through.pixels.size());
     int most_apart = 0;
     for (std::size_t i = 0; i < hiding.pixels.size(); ++i)
