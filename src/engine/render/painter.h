@@ -11,6 +11,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
 
+/// Four corners, in order round the edge.
+using Quad = std::array<RenderThread::Vertex, 4>;
+
 /// Collects a frame's quads, in screen pixels from the lower left, and hands them to the renderer in as few
 /// calls as their textures allow. Pictures and glyphs are loaded when first asked for.
 ///
@@ -97,11 +100,9 @@ private:
     /// What `leave_out_hidden` works in, kept from frame to frame.
     std::vector<Vertex> kept_vertices_;
     std::vector<int> kept_batches_;
-    std::vector<std::array<Vertex, 4>> parts_, cut_;
+    std::vector<Quad> parts_, cut_;
     int page_budget_ = 0;
 };
-
-using Quad = std::array<RenderThread::Vertex, 4>;
 
 /// The parts of a quad, its corners in order round the edge, that lie outside `hole`, with their texture
 /// places and colours as the quad had them there. Gives none for a quad that lies inside, and the quad itself

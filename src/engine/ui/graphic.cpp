@@ -107,6 +107,7 @@ void Image::draw_once(Painter& painter, const Transform& to_screen, Vec2 size, C
 }
 
 void Gradient::draw(Painter& painter, const Transform& to_screen, Vec2 size) const {
+    if (stops.empty()) return;
     const Bounds area = Bounds::around({}, size);
     // A point on the rectangle, at `along` of the way through the stops and `beside` of the way across.
     const auto point = [&](float along, float beside) {
@@ -114,7 +115,6 @@ void Gradient::draw(Painter& painter, const Transform& to_screen, Vec2 size) con
         return to_screen(area.min + (area.max - area.min) * fraction);
     };
     const auto shade = [&](float opacity) { return color.with_alpha(color.a * clamp01(opacity)); };
-    if (stops.empty()) return;
     // The first and the last shades reach on to the edges.
     const auto stop_at = [&](std::ptrdiff_t index) -> Stop {
         if (index < 0) return {0, stops.front().opacity};
