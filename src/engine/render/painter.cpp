@@ -180,16 +180,12 @@ void Painter::leave_out_hidden() {
             const Bounds& hides = hiders_[hider].hides;
             cut_.clear();
             for (const Quad& part : parts_) {
-                const Bounds box = bounds_of(part);
-                const bool is_inside = hides.min.x <= box.min.x && box.max.x <= hides.max.x &&
-                                       hides.min.y <= box.min.y && box.max.y <= hides.max.y;
-                if (is_inside) continue;
-                if (!is_large) {
+                if (is_large) {
+                    const int count = cut_out(part, hides, pieces);
+                    cut_.insert(cut_.end(), pieces.begin(), pieces.begin() + count);
+                } else if (!hides.contains(bounds_of(part))) {
                     cut_.push_back(part);
-                    continue;
                 }
-                const int count = cut_out(part, hides, pieces);
-                cut_.insert(cut_.end(), pieces.begin(), pieces.begin() + count);
             }
             std::swap(parts_, cut_);
         }
@@ -210,6 +206,7 @@ int cut_out(const Quad& quad, const Bounds& hole, std::array<Quad, 4>& pieces) {
         pieces[0] = quad;
         return 1;
     };
+    if (hole.contains(box)) return 0;
     if (!(box.min.x < hole.max.x && hole.min.x < box.max.x && box.min.y < hole.max.y &&
           hole.min.y < box.max.y))
         return keep_whole();

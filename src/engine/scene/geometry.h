@@ -46,6 +46,9 @@ struct Bounds {
     constexpr Vec2 center() const { return (min + max) / 2; }
     constexpr Vec2 size() const { return max - min; }
     constexpr bool contains(Vec2 p) const { return overlaps({p, p}); }
+    constexpr bool contains(const Bounds& b) const {
+        return min.x <= b.min.x && b.max.x <= max.x && min.y <= b.min.y && b.max.y <= max.y;
+    }
     constexpr bool overlaps(const Bounds& b) const {
         return min.x <= b.max.x && b.min.x <= max.x && min.y <= b.max.y && b.min.y <= max.y;
     }
