@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -71,6 +72,7 @@ void run_all() {
     const auto busiest = std::max_element(costs.begin(), costs.end()) - costs.begin();
     fmt::print("The busiest map is {}.\n", catalog().maps[busiest].name);
     stage("visit", static_cast<double>(busiest));
+    stage("popups", static_cast<double>(busiest));
     stage("ends");
     print_table(game, floor);
 }
@@ -80,7 +82,12 @@ void run_stage(std::string_view stage, const std::string& data_dir, double argum
     if (stage == "simulation") measure_simulation(data_dir);
     if (stage == "start") measure_start(data_dir, argument);
     if (stage == "map") measure_map(data_dir, static_cast<int>(argument));
-    if (stage == "visit") measure_visit(data_dir, static_cast<int>(argument));
+    if (stage == "visit") measure_visit(data_dir, static_cast<int>(argument), Visit::run);
+    if (stage == "popups") {
+        // SDL takes its hints from the environment, and this one outranks what the game asks for.
+        setenv("SDL_RENDER_VSYNC", "0", 1);
+        measure_visit(data_dir, static_cast<int>(argument), Visit::popups);
+    }
     if (stage == "ends") measure_track_ends(data_dir);
 }
 

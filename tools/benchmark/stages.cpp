@@ -103,29 +103,32 @@ void measure_start(const std::string& data_dir, double launched_at) {
     report("start", wall_ms() - launched_at);
 }
 
-void measure_visit(const std::string& data_dir, int map) {
+void measure_visit(const std::string& data_dir, int map, Visit figures) {
+    const auto note = [figures](const std::string& name, double value) {
+        if ((name == "popup") == (figures == Visit::popups)) report(name, value);
+    };
     WindowedGame game(data_dir);
     game.wait(1);
     game.escape();
-    for (const char* button : {"SettingPanel", "help", "tutorial_event"}) report("popup", game.open(button));
+    for (const char* button : {"SettingPanel", "help", "tutorial_event"}) note("popup", game.open(button));
     for (int i = 0; i < 2; ++i) game.escape();
     for (const char* button : {"item_level", "item_shop", "item_garage"}) game.open(button);
 
-    report("load", game.load(map));
+    note("load", game.load(map));
     game.drive(1);
     const FrameMeter run = game.drive(30);
-    report("main_thread", run.main_thread_cpu());
-    report("process", run.process_cpu());
-    report("interval", run.slow_interval());
-    report("popup", game.open("pause"));
+    note("main_thread", run.main_thread_cpu());
+    note("process", run.process_cpu());
+    note("interval", run.slow_interval());
+    note("popup", game.open("pause"));
     game.escape();
 
     game.run_frame = nullptr;
     Pilot(game).drive(600, [](const RunState& now) { return now.position.x > now.flags[2] - 30; });
     game.play_in_real_time();
-    report("popup", game.longest_frame_of([&] { game.drive(10); }));
-    report("popup", game.open("open_chest_btn"));
-    report("memory", peak_megabytes());
+    note("popup", game.longest_frame_of([&] { game.drive(10); }));
+    note("popup", game.open("open_chest_btn"));
+    note("memory", peak_megabytes());
 }
 
 void measure_map(const std::string& data_dir, int map) {
