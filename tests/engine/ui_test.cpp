@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/physics/joint.h"
 #include "engine/render/display.h"
 #include "engine/render/painter.h"
@@ -334,6 +337,29 @@ TEST(Screen, APictureReadAheadLooksAsItDoesWhenReadOnItsFirstDrawing) {
     for (const float warmed : {780.0f, 300.0f}) {
         EXPECT_TRUE(draw_rays(780, warmed).pixels == draw_rays(780, std::nullopt).pixels) << warmed;
     }
+}
+
+TEST(Screen, APictureReadAheadHasItsTextureBeforeItIsDrawn) {
+    EmptyStage game;
+    game.resize(1280, 720);
+    Screen::capture();
+    const int before = game.engine().texture_count();
+    // Two of its scales, each large enough to take a frame of its own.
+    const Sprite rays = Sprite::load("ui/pictures/rays");
+    Image::warm(rays, {780, 780});
+    Image::warm(rays, {1300, 1300});
+    // Both are likely read by then, and still they come one at a time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int frame = 0; game.engine().texture_count() < before + 2; ++frame) {
+        if (frame == 500) FAIL() << "The pictures read ahead never got their textures";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const int made = game.engine().texture_count();
+        Screen::capture();
+        EXPECT_LE(game.engine().texture_count(), made + 1);
+    }
+    make_canvas().add_child("rays", at({}, {780, 780})).add<Image>().sprite = rays;
+    Screen::capture();
+    EXPECT_EQ(game.engine().texture_count(), before + 2);
 }
 
 /// A rectangle in pixels from the upper left, over the whole of its texture.

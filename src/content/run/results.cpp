@@ -126,8 +126,6 @@ void game_over_GUI::warm_pictures() {
     Image::warm(Sprite::load("ui/pictures/confetti"), {confetti_width, confetti_width});
 }
 
-void game_over_GUI::warm_chest_pictures() { Image::warm(Sprite::load("ui/pictures/glow"), exit_glow_size); }
-
 void build_results(Object& root) {
     auto& results = root.add<game_over_GUI>();
     popup_root(root, theme::dim.with_alpha(0));

@@ -11,6 +11,7 @@
 #include "core/run/play_gui.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "frontend/audio/sound_manager.h"
 #include "frontend/effects/effect_fade_v1.h"
@@ -116,7 +117,9 @@ void game_over_GUI::bind_chest() {
 
 Routine game_over_GUI::show_chest() {
     co_await game_seconds(chest_delay);
-    warm_chest_pictures();
+    // What the open chest shows, read while the closed one waits for its tap. Not along with the rest,
+    // which would raise the most memory that the results take.
+    Image::warm_all(*button_container);
     chest_group->set_active(true);
     chest_img->set_scale(0);
     chest_img->add<effect_popup_show>();

@@ -37,9 +37,6 @@ public:
     /// Reads ahead the largest pictures of the results while the run plays, since they would otherwise hold
     /// up the frame that shows them.
     static void warm_pictures();
-    /// The same for what the open chest shows. Not along with the rest, which would raise the most memory
-    /// that the results take.
-    static void warm_chest_pictures();
 
     void show_chest_with_effect() { start(show_chest()); }
     void open_chest();

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/render/screen.h"
@@ -40,20 +41,24 @@ Region Painter::region(Sprite sprite, float scale) {
     const auto& scales = Picture::scales;
     const std::size_t level = level_for(scale);
 
-    auto& loaded = pictures_[sprite.picture_];
+    const auto& loaded = pictures_[sprite.picture_];
     if (loaded[level].texture) return loaded[level];
     if (level + 1 < scales.size() && loaded[level + 1].texture && scales[level + 1] <= 2 * scale) {
         return loaded[level + 1];
     }
-    Picture* picture = sprite.picture_;
+    return load(sprite.picture_, level);
+}
+
+Region Painter::load(Picture* picture, std::size_t level) {
     std::shared_ptr<std::future<Bitmap>> read_ahead;
     if (const auto warmed = warming_.find({picture, level}); warmed != warming_.end()) {
         read_ahead = std::move(warmed->second);
         warming_.erase(warmed);
     }
+    auto& loaded = pictures_[picture];
     // Only one scale at a time may write the silhouette, since they are read side by side.
     const bool is_first = std::ranges::none_of(loaded, &Region::texture);
-    const Picture::Header header = picture->read_header(scales[level]);
+    const Picture::Header header = picture->read_header(Picture::scales[level]);
     return loaded[level] = store_.reserve(
                TextureStore::Use::picture, header,
                [picture, level, read_ahead, traces = is_first && !header.is_opaque] {
@@ -63,10 +68,26 @@ Region Painter::region(Sprite sprite, float scale) {
                });
 }
 
+void Painter::load_warmed() {
+    // Making a texture takes the renderer about two milliseconds for each million pixels, and filling it
+    // more. So a large one is made in a frame of its own, and several small ones in one.
+    constexpr int most_pixels_a_frame = 500'000;
+    int pixels = 0;
+    for (auto warmed = warming_.begin(); warmed != warming_.end() && pixels < most_pixels_a_frame;) {
+        const auto [picture, level] = warmed->first;
+        const bool is_read = warmed->second->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        ++warmed;  // Loading the picture lets go of its entry.
+        if (!is_read) continue;
+        const Picture::Header header = picture->read_header(Picture::scales[level]);
+        pixels += header.width * header.height;
+        load(picture, level);
+    }
+}
+
 void Painter::warm(Sprite sprite, float scale) {
     if (!sprite) return;
     const std::size_t level = level_for(scale);
-    const Picture* picture = sprite.picture_;
+    Picture* picture = sprite.picture_;
     const auto loaded = pictures_.find(picture);
     if ((loaded != pictures_.end() && loaded->second[level].texture) || warming_.contains({picture, level}))
         return;
@@ -263,6 +284,7 @@ int cut_out(const Quad& quad, const Bounds& hole, std::array<Quad, 4>& pieces) {
 void Painter::submit() {
     leave_out_hidden();
     hiders_.clear();
+    load_warmed();
     store_.fill();
     shapes_.clear();
     // Each batch's quads side by side, in the order they were drawn.

@@ -42,8 +42,9 @@ public:
     /// The picture at the resolution that suits `scale` screen pixels for each of its own.
     Region region(Sprite sprite, float scale);
     /// Starts reading the picture that `region` would give for `scale`, on another thread, so that the frame
-    /// that first draws it need not wait. The pixels are held until then, or until the textures are
-    /// forgotten.
+    /// that first draws it need not wait. Once read, it is made into a texture in one of the next frames, a
+    /// few at a time, since making a large one takes the renderer milliseconds. It is kept until the textures
+    /// are forgotten.
     void warm(Sprite sprite, float scale);
     const Glyph& glyph(char32_t character, int pixels, float stroke);
 
@@ -80,6 +81,11 @@ private:
         Bounds hides;
     };
 
+    /// Reserves the picture's texture at `Picture::scales[level]`, with what `warm` read of it.
+    Region load(Picture* picture, std::size_t level);
+    /// Gives textures to warmed pictures whose reading has ended, as many as the renderer can make in a
+    /// frame without it showing.
+    void load_warmed();
     int batch_for(TextureId texture, bool blends, const Bounds& covers);
     /// Cuts the quads that hiders lie over, and leaves out those that they hide entirely.
     void leave_out_hidden();
@@ -88,7 +94,7 @@ private:
     TextureStore store_;
     std::unordered_map<const Picture*, std::array<Region, Picture::scales.size()>> pictures_;
     /// Read ahead by `warm`, by picture and scale.
-    std::map<std::pair<const Picture*, std::size_t>, std::shared_ptr<std::future<Bitmap>>> warming_;
+    std::map<std::pair<Picture*, std::size_t>, std::shared_ptr<std::future<Bitmap>>> warming_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     /// This frame's new characters, each shared by its plain and its outlined glyph.
     std::map<std::uint64_t, std::optional<Fonts::Glyph>> shapes_;

@@ -19,6 +19,24 @@ Zooms zooms(Vec2 own, Vec2 size) {
     return {std::min(size.x / own.x, size.y / own.y), std::max(size.x / own.x, size.y / own.y)};
 }
 
+/// How much an image zooms its picture of own size `own` to draw it over `size`, which is what it asks the
+/// painter for. A nine-slice's corners keep their size, or shrink alike when room is short.
+float picture_zoom(Image::Fit fit, Vec2 own, Vec2 size) {
+    const auto [to_fit, to_fill] = zooms(own, size);
+    switch (fit) {
+        case Image::Fit::contain: return to_fit;
+        case Image::Fit::sliced: return std::min(1.0f, to_fit * 1.5f);
+        case Image::Fit::stretch:
+        case Image::Fit::cover: break;
+    }
+    return to_fill;
+}
+
+/// The screen pixels for each unit of something drawn at `zoom` times its size on the canvas.
+float steady_scale_at(float zoom) {
+    return canvas_scale() * (zoom > 0.55f && zoom < 1.15f ? 1 : std::max(std::round(zoom * 4) / 4, 0.25f));
+}
+
 }  // namespace
 
 void Graphic::draw_all(Painter& painter) {
@@ -46,14 +64,31 @@ Graphic::Effects Graphic::effects() const {
 }
 
 float Graphic::steady_scale(const Transform& to_screen) {
-    const float zoom = std::max(to_screen.x_axis.length(), to_screen.y_axis.length()) / canvas_scale();
-    return canvas_scale() * (zoom > 0.55f && zoom < 1.15f ? 1 : std::max(std::round(zoom * 4) / 4, 0.25f));
+    return steady_scale_at(std::max(to_screen.x_axis.length(), to_screen.y_axis.length()) / canvas_scale());
 }
 
 void Image::warm(Sprite sprite, Vec2 size, Fit fit) {
     if (!sprite || !Display::current()) return;
-    const auto [to_fit, to_fill] = zooms(sprite.size(), size);
-    Display::current()->painter().warm(sprite, (fit == Fit::contain ? to_fit : to_fill) * canvas_scale());
+    Display::current()->painter().warm(sprite, picture_zoom(fit, sprite.size(), size) * canvas_scale());
+}
+
+void Image::warm_all(const Object& root) {
+    if (!Display::current()) return;
+    Painter& painter = Display::current()->painter();
+    // An object that is scaled to nothing, to pop in later, counts at its full size.
+    const auto warm_below = [&](const auto& self, const Object& object, float zoom) -> void {
+        const float own = std::max(std::abs(object.scale().x), std::abs(object.scale().y));
+        zoom *= own == 0 ? 1 : own;
+        if (const Image* image = object.get<Image>(); image && image->sprite) {
+            const Sprite sprite = image->sprite;
+            painter.warm(sprite,
+                         picture_zoom(image->fit, sprite.size(), object.size()) * steady_scale_at(zoom));
+        }
+        for (int i = 0; i < object.child_count(); ++i) {
+            if (object.child(i).is_active()) self(self, object.child(i), zoom);
+        }
+    };
+    warm_below(warm_below, root, 1);
 }
 
 void Image::draw(Painter& painter, const Transform& to_screen, Vec2 size) const {
@@ -78,30 +113,29 @@ void Image::draw_once(Painter& painter, const Transform& to_screen, Vec2 size, C
 
     const Vec2 own = sprite.size();
     const auto [to_fit, to_fill] = zooms(own, size);
-    const auto region = [&](float zoom) { return painter.region(sprite, zoom * steady_scale(to_screen)); };
+    const float zoom = picture_zoom(fit, own, size);
+    const Region picture = painter.region(sprite, zoom * steady_scale(to_screen));
     switch (fit) {
-        case Fit::stretch: return painter.rectangle(region(to_fill), to_screen, area, tint);
+        case Fit::stretch: return painter.rectangle(picture, to_screen, area, tint);
         case Fit::contain:
-            return painter.rectangle(region(to_fit), to_screen, Bounds::around({}, own * to_fit), tint);
+            return painter.rectangle(picture, to_screen, Bounds::around({}, own * to_fit), tint);
         case Fit::cover: {
             const Vec2 seen{size.x / (own.x * to_fill), size.y / (own.y * to_fill)};
-            return painter.rectangle(region(to_fill), to_screen, area, tint,
-                                     Bounds::around({0.5f, 0.5f}, seen));
+            return painter.rectangle(picture, to_screen, area, tint, Bounds::around({0.5f, 0.5f}, seen));
         }
         case Fit::sliced: break;
     }
-    const float zoom = std::min(1.0f, to_fit * 1.5f);
     const Vec2 border = own * (zoom / 3);
     const std::array<Vec2, 4> lines{area.min, area.min + border, area.max - border, area.max};
     const std::array<float, 4> thirds{0, 1.0f / 3, 2.0f / 3, 1};
-    const Region slices = region(zoom);
     const bool has_middle = lines[1].x < lines[2].x && lines[1].y < lines[2].y;
     if (has_middle && tint.a >= 1 && sprite.silhouette().is_solid_in_middle())
         painter.hide_below(to_screen, {lines[1], lines[2]});
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
-            painter.rectangle(slices, to_screen, {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
-                              tint, {{thirds[x], thirds[y]}, {thirds[x + 1], thirds[y + 1]}});
+            painter.rectangle(picture, to_screen,
+                              {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}, tint,
+                              {{thirds[x], thirds[y]}, {thirds[x + 1], thirds[y + 1]}});
         }
     }
 }

@@ -52,8 +52,11 @@ public:
     Fit fit = Fit::contain;
 
     /// Reads ahead the picture that an image of `size`, on a canvas and at its own scale, will draw, so that
-    /// a screen that shows it later opens without waiting for it. Not for a sliced one.
+    /// a screen that shows it later opens without waiting for it.
     static void warm(Sprite sprite, Vec2 size, Fit fit = Fit::contain);
+    /// The same for every image below `root` and on it that is active itself, whether its parents are or
+    /// not, at the scales that their objects have now.
+    static void warm_all(const Object& root);
 
 private:
     void draw(Painter& painter, const Transform& to_screen, Vec2 size) const override;
