@@ -32,11 +32,12 @@ void GameManager::GameOver() {
     const int stars = stars_by_distance();
     settle_distance();
     stop_car();
+    // First, so that the ghost is packed and written while the results are made ready.
+    finish_recording();
     game_controller::instance()->game_over_success(player_x(), stars);
     set_level_stars(selected_level(), stars);
     if (!is_fist_time_win()) set_is_fist_time_win(true);
     count_finished_run();
-    finish_recording();
     start(moveCenterCameraForScreenshot(true));
 }
 
