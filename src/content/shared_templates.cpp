@@ -109,7 +109,7 @@ void build_development_overlay(Object& root) {
 void add_shared_templates() {
     constexpr auto define = resources_controller_v1::define_prefab;
     define("popup/loading_GUI", build_loading_popup);
-    define("popup/receive_GUI", build_receipt);
+    define(receive_GUI_popup::path, build_receipt);
     define("effect/effect_earning_container", build_reward_container);
     define("effect/coins/effect_coins_text", build_reward_text);
     define("dev/track_test_txt", build_development_overlay);

@@ -117,9 +117,10 @@ void game_over_GUI::bind_chest() {
 
 Routine game_over_GUI::show_chest() {
     co_await game_seconds(chest_delay);
-    // What the open chest shows, read while the closed one waits for its tap. Not along with the rest,
-    // which would raise the most memory that the results take.
+    // What the open chest shows, and the receipt over it, read while the closed one waits for its tap. Not
+    // along with the rest, which would raise the most memory that the results take.
     Image::warm_all(*button_container);
+    Image::warm_all(share_GUI::prepare_cached(receive_GUI_popup::path));
     chest_group->set_active(true);
     chest_img->set_scale(0);
     chest_img->add<effect_popup_show>();

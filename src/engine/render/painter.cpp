@@ -38,15 +38,22 @@ Painter::~Painter() = default;
 
 Region Painter::region(Sprite sprite, float scale) {
     if (!sprite) return {};
-    const auto& scales = Picture::scales;
     const std::size_t level = level_for(scale);
-
-    const auto& loaded = pictures_[sprite.picture_];
-    if (loaded[level].texture) return loaded[level];
-    if (level + 1 < scales.size() && loaded[level + 1].texture && scales[level + 1] <= 2 * scale) {
-        return loaded[level + 1];
-    }
+    if (const Region* made = made_for(sprite.picture_, level, scale)) return *made;
     return load(sprite.picture_, level);
+}
+
+const Region* Painter::made_for(const Picture* picture, std::size_t level, float scale) const {
+    const auto found = pictures_.find(picture);
+    if (found == pictures_.end()) return nullptr;
+    const auto& made = found->second;
+    if (made[level].texture) return &made[level];
+    // The next scale up does as well, and better than a texture more.
+    const auto& scales = Picture::scales;
+    if (level + 1 < scales.size() && made[level + 1].texture && scales[level + 1] <= 2 * scale) {
+        return &made[level + 1];
+    }
+    return nullptr;
 }
 
 Region Painter::load(Picture* picture, std::size_t level) {
@@ -88,9 +95,7 @@ void Painter::warm(Sprite sprite, float scale) {
     if (!sprite) return;
     const std::size_t level = level_for(scale);
     Picture* picture = sprite.picture_;
-    const auto loaded = pictures_.find(picture);
-    if ((loaded != pictures_.end() && loaded->second[level].texture) || warming_.contains({picture, level}))
-        return;
+    if (made_for(picture, level, scale) || warming_.contains({picture, level})) return;
     warming_[{picture, level}] = std::make_shared<std::future<Bitmap>>(
         std::async(std::launch::async, [picture, level] { return picture->read(Picture::scales[level]); }));
 }

@@ -81,6 +81,8 @@ private:
         Bounds hides;
     };
 
+    /// A texture already made that suits `scale`, whose own scale would be `Picture::scales[level]`.
+    const Region* made_for(const Picture* picture, std::size_t level, float scale) const;
     /// Reserves the picture's texture at `Picture::scales[level]`, with what `warm` read of it.
     Region load(Picture* picture, std::size_t level);
     /// Gives textures to warmed pictures whose reading has ended, as many as the renderer can make in a

@@ -30,7 +30,7 @@ void show_picture(const std::vector<Ref<Object>>& pictures, int index, Ref<Objec
 
 receive_GUI_popup& receive_GUI_popup::load(std::string_view message, int bars, int gold_index, int coins,
                                            int coin_shop_index, int exp_amount, bool is_close_outside) {
-    auto& popup = share_GUI::load_cached("popup/receive_GUI").require<receive_GUI_popup>();
+    auto& popup = share_GUI::load_cached(path).require<receive_GUI_popup>();
     popup.onCloseAction = nullptr;
     popup.time_delay_sound = effect_popup_show::time_duration_default * 0.25f;
     popup.set_data(message, bars, gold_index, coins, coin_shop_index, exp_amount, is_close_outside);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "frontend/popup/popup_core.h"
@@ -11,6 +12,8 @@ class Text;
 /// It never touches the balances; the caller has credited them already.
 class receive_GUI_popup : public popup_core {
 public:
+    static constexpr std::string_view path = "popup/receive_GUI";  ///< Of its template.
+
     vask_event onCloseAction;  ///< Runs once the popup has closed. Every `load` empties it.
     Ref<Object> close_btn, close_panel, ok_btn;
     Ref<Text> gold_amount_txt, coin_amount_txt, exp_amount_txt;  ///< The parent of each is its row.

@@ -66,6 +66,13 @@ Object& resources_controller_v1::load_prefab_CLONE(std::string_view path, Object
     return *copy;
 }
 
+Object& resources_controller_v1::prepare_prefab(std::string_view path, Object& parent) {
+    if (Object* copy = Instance->check_prefab(prefab_key(path))) return *copy;
+    Object& copy = instantiate(load_prefab(path), parent, [](Object& made) { made.set_active(false); });
+    Instance->add_prefab(prefab_key(path), copy);
+    return copy;
+}
+
 Object* resources_controller_v1::check_prefab(std::string_view path) {
     // The loader outlives every scene, so the records of copies that went with theirs would pile up.
     std::erase_if(list_prefabs, [](const resource_item_prefab& record) { return !record.go; });

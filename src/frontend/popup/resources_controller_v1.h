@@ -51,6 +51,8 @@ public:
 
     /// An active copy: a fresh one, or else the cached one, which stays under its first parent.
     static Object& load_prefab_CLONE(std::string_view path, Object& parent, bool is_clone_new);
+    /// The cached copy as it is, or one made hidden if there is none yet: for reading its pictures ahead.
+    static Object& prepare_prefab(std::string_view path, Object& parent);
     static const Template& load_prefab(std::string_view path);
 
     // Below assets/art and assets/sound. Empty when there is no such asset.

@@ -13,6 +13,10 @@ Object& share_GUI::load_cached(std::string_view path) {
     return resources_controller_v1::load_prefab_CLONE(path, Instance->object(), false);
 }
 
+Object& share_GUI::prepare_cached(std::string_view path) {
+    return resources_controller_v1::prepare_prefab(path, Instance->object());
+}
+
 void share_GUI::show_anti_click(bool is_border, const std::string& analytics_refer) {
     anti_click->set_active(true);
     anti_click->require<Button>().on_click.set(

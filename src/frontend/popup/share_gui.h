@@ -13,6 +13,8 @@ public:
 
     /// The one cached copy of that template, under the host canvas and active.
     static Object& load_cached(std::string_view path);
+    /// The same, made hidden if need be, or left as it is: for reading its pictures ahead.
+    static Object& prepare_cached(std::string_view path);
 
     void show_anti_click(bool is_border, const std::string& analytics_refer);
     void hide_anti_click(float time_delay);

@@ -1,5 +1,6 @@
 #include "frontend/popup/receive_gui_popup.h"
 
+#include "frontend/popup/share_gui.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -84,6 +85,20 @@ TEST_F(Receipt, ACloseActionMayOpenTheNextReceipt) {
     EXPECT_EQ(game.text("message_txt"), std::string(40, 'x'));
     game.tap("ok_btn");
     EXPECT_EQ(settled_counters()[1], "300");
+}
+
+TEST_F(Receipt, MadeReadyAheadItStaysHiddenAndThenOpensAsEver) {
+    Object& ready = share_GUI::prepare_cached(receive_GUI_popup::path);
+    game.wait(0.5);
+    EXPECT_FALSE(ready.is_active() || is_open());
+
+    open_coins(700);
+    EXPECT_EQ(&share_GUI::prepare_cached(receive_GUI_popup::path), &ready);
+    game.wait(0.1);
+    EXPECT_TRUE(is_open()) << "making ready leaves an open one open";
+    game.tap("ok_btn");
+    EXPECT_EQ(settled_counters()[1], "700");
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
