@@ -57,11 +57,11 @@ void run_all() {
     const fs::path save = self.parent_path() / "bench-save";
     fs::remove_all(save);
     Figures game, floor;
-    const auto stage = [&](const char* name, double argument = 0) {
-        collect(game, self, fmt::format("{} '{}' {:f}", name, save.string(), argument));
+    const auto stage = [&](const char* name, double argument = 0, Figures* into = nullptr) {
+        collect(into ? *into : game, self, fmt::format("{} '{}' {:f}", name, save.string(), argument));
     };
 
-    fmt::print(stderr, "Measuring, for about three minutes...\n");
+    fmt::print(stderr, "Measuring, for about five minutes...\n");
     stage("simulation");
     for (int i = 0; i < 9; ++i) {
         collect(floor, floor_program, fmt::format("{:f} {}", wall_ms(), i % 4 == 0 ? 300 : 0));
@@ -72,7 +72,15 @@ void run_all() {
     const auto busiest = std::max_element(costs.begin(), costs.end()) - costs.begin();
     fmt::print("The busiest map is {}.\n", catalog().maps[busiest].name);
     stage("visit", static_cast<double>(busiest));
-    stage("popups", static_cast<double>(busiest));
+    // Each popup's longest frame is the median of three visits, each in a process of its own, so that its
+    // first opening counts every time, but a stall of the machine in one visit is not taken for the popup's.
+    std::array<Figures, 3> visits;
+    for (Figures& visit : visits) stage("popups", static_cast<double>(busiest), &visit);
+    for (std::size_t popup = 0; popup < visits[0].at("popup").size(); ++popup) {
+        std::vector<double> longest;
+        for (const Figures& visit : visits) longest.push_back(visit.at("popup").at(popup));
+        game["popup"].push_back(percentile(longest, 0.5));
+    }
     stage("ends");
     print_table(game, floor);
 }
