@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -77,8 +78,9 @@ void run_all() {
     std::array<Figures, 3> visits;
     for (Figures& visit : visits) stage("popups", static_cast<double>(busiest), &visit);
     for (std::size_t popup = 0; popup < visits[0].at("popup").size(); ++popup) {
-        std::vector<double> longest;
-        for (const Figures& visit : visits) longest.push_back(visit.at("popup").at(popup));
+        std::vector<double> longest(visits.size());
+        std::ranges::transform(visits, longest.begin(),
+                               [popup](const Figures& visit) { return visit.at("popup").at(popup); });
         game["popup"].push_back(percentile(longest, 0.5));
     }
     stage("ends");
