@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string prefab_key(std::string_view path) { return fmt::format("vask/prefab/{}", path); }
@@ -67,9 +69,14 @@ Object& resources_controller_v1::load_prefab_CLONE(std::string_view path, Object
 }
 
 Object& resources_controller_v1::prepare_prefab(std::string_view path, Object& parent) {
-    if (Object* copy = Instance->check_prefab(prefab_key(path))) return *copy;
+    // Making a copy ready is no use of it, so it counts none.
+    std::string key = prefab_key(path);
+    std::vector<resource_item_prefab>& records = Instance->list_prefabs;
+    const auto found = std::ranges::find_if(
+        records, [&](const resource_item_prefab& record) { return record.name == key && record.go; });
+    if (found != records.end()) return *found->go.get();
     Object& copy = instantiate(load_prefab(path), parent, [](Object& made) { made.set_active(false); });
-    Instance->add_prefab(prefab_key(path), copy);
+    records.push_back({std::move(key), copy});
     return copy;
 }
 

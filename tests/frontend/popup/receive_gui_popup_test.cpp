@@ -94,6 +94,7 @@ TEST_F(Receipt, MadeReadyAheadItStaysHiddenAndThenOpensAsEver) {
 
     open_coins(700);
     EXPECT_EQ(&share_GUI::prepare_cached(receive_GUI_popup::path), &ready);
+    EXPECT_TRUE(ready.name().starts_with("[1]")) << ready.name() << ": making ready is no use";
     game.wait(0.1);
     EXPECT_TRUE(is_open()) << "making ready leaves an open one open";
     game.tap("ok_btn");
