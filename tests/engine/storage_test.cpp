@@ -119,6 +119,25 @@ TEST(SaveFile, CopiesALongLogIntoTheFileWhileItIsStillOpenAndKeepsEveryChange) {
     EXPECT_EQ(read.at("999"), Prefs::Value{text + "999"});
 }
 
+TEST(SaveFile, CopiesInAtOnceTheLogThatACrashLeft) {
+    EmptyStage game;
+    const std::string path = Files::data_path("running.db"), left = Files::data_path("left.db");
+    const std::string text(3000, 'x');
+    constexpr int rows = 200;  // Too few pages for a checkpoint of their own.
+    {
+        SaveFile running(path, SaveFile::Access::read_write);
+        for (int i = 0; i < rows; ++i) running.write({{std::to_string(i), text + std::to_string(i)}});
+        // What a crash would leave: the file, and the log that holds the rows.
+        for (const std::string suffix : {"", "-wal"})
+            std::filesystem::copy_file(path + suffix, left + suffix);
+    }
+    ASSERT_LT(std::filesystem::file_size(left), 100'000);
+    SaveFile reopened(left, SaveFile::Access::read_write);
+    reopened.finish_checkpoint();
+    EXPECT_GT(std::filesystem::file_size(left), std::size_t{rows} * text.size());
+    EXPECT_EQ(reopened.read().size(), rows);
+}
+
 TEST(Files, AWriteBehindIsOnTheDiskWhenItsFrameEndsAndReportsThereWhatItThrew) {
     EmptyStage game;
     const std::string path = Files::data_path("behind");

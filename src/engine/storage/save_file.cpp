@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "engine/net/http.h"
 #include "engine/platform/log.h"
@@ -121,6 +122,10 @@ SaveFile::SaveFile(std::string path, Access access)
             return SQLITE_OK;
         },
         this);
+    // What a crash left in the log is copied in at once. SQLite also keeps a little memory for good after its
+    // first checkpoint connection, which is better taken now than in the middle of a run.
+    checkpoint_ = std::async(std::launch::async, checkpoint, path_);
+    is_checkpoint_quiet_ = true;
 }
 
 SaveFile::~SaveFile() {
@@ -130,11 +135,13 @@ SaveFile::~SaveFile() {
 
 void SaveFile::finish_checkpoint() {
     if (!checkpoint_.valid()) return;
+    const bool is_quiet = std::exchange(is_checkpoint_quiet_, false);
     try {
         checkpoint_.get();
     } catch (const std::runtime_error& error) {
-        // The log still holds it all, and the next checkpoint tries again.
-        Log::error("Could not copy the save's log into it: {}", error.what());
+        // The log still holds it all, and the next checkpoint tries again. A disk that refuses the one made
+        // at opening refuses the save's own writes too, and those say so.
+        if (!is_quiet) Log::error("Could not copy the save's log into it: {}", error.what());
     }
 }
 

@@ -48,4 +48,6 @@ private:
     /// In the log, after the last transaction.
     int logged_pages_ = 0;
     std::future<void> checkpoint_;
+    /// The checkpoint in progress is the one made at opening, whose failure goes unsaid.
+    bool is_checkpoint_quiet_ = false;
 };
