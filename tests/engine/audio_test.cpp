@@ -51,6 +51,24 @@ TEST_F(Sound, PitchAndScalesAboveOneAreHeard) {
     EXPECT_NEAR(listen(0.4).zero_crossings, plain.zero_crossings, 0.15 * plain.zero_crossings);
 }
 
+TEST_F(Sound, AClipDecodedAheadSoundsAsOneDecodedWhenPlayed) {
+    source.clip = AudioClip::load("engines/engine-muscle");
+    source.prepare();
+    source.play();
+    const Heard ahead = listen(0.5);
+    ASSERT_GT(ahead.peak, 0.01);
+
+    // A fresh device has nothing decoded yet. The old one goes first, as closing it leaves no device current.
+    Mixer::set_device(nullptr);
+    auto opened = SoundDevice::open(SoundDevice::Kind::memory);
+    device = opened.get();
+    Mixer::set_device(std::move(opened));
+    source.play();
+    const Heard when_played = listen(0.5);
+    EXPECT_FLOAT_EQ(ahead.peak, when_played.peak);
+    EXPECT_EQ(ahead.zero_crossings, when_played.zero_crossings);
+}
+
 TEST_F(Sound, AStreamLoopsAndIsSilencedByMuteAndPause) {
     source.clip = AudioClip::load("wind");
     source.loop = true;

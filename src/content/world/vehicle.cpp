@@ -168,6 +168,8 @@ CarController& add_controller(Object& body, const VehicleEntry& vehicle) {
     auto& engine = body.add<AudioSource>();
     engine.clip = design.engine_sound;
     engine.loop = true;
+    // It starts as the run does, and decoding it would hold up that frame.
+    engine.prepare();
 
     auto& car = body.add<CarController>();
     car.data = design.upgrades;

@@ -36,6 +36,7 @@ std::string AudioClip::name() const {
 double AudioClip::seconds() const { return recording_ ? recording_->seconds() : 0; }
 
 void AudioSource::play() { Mixer::play(*this, std::nullopt); }
+void AudioSource::prepare() const { Mixer::prepare(*this); }
 void AudioSource::play_one_shot(float volume_scale) { Mixer::play(*this, volume_scale); }
 void AudioSource::stop() { Mixer::stop(*this); }
 bool AudioSource::is_playing() const { return Mixer::is_playing(*this); }

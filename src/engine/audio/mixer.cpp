@@ -56,6 +56,10 @@ void Mixer::play(AudioSource& source, std::optional<float> one_shot_scale) {
          sound_device ? std::make_unique<SoundDevice::Channel>(*sound_device, *recording) : nullptr});
 }
 
+void Mixer::prepare(const AudioSource& source) {
+    if (sound_device && source.clip.recording_) sound_device->prepare(*source.clip.recording_);
+}
+
 void Mixer::stop(const AudioSource& source) {
     std::erase_if(voices, [&](const Voice& voice) { return voice.source == &source; });
 }

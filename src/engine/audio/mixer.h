@@ -13,6 +13,7 @@ public:
     static void update(float real_seconds, bool is_suspended = false);
 
     static void play(AudioSource& source, std::optional<float> one_shot_scale);
+    static void prepare(const AudioSource& source);
     static void stop(const AudioSource& source);
     static bool is_playing(const AudioSource& source);
     static int voice_count();

@@ -34,9 +34,9 @@ private:
     int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
-void fill(ALuint buffer, const Decoder& decoder, const std::vector<std::int16_t>& samples) {
-    alBufferData(buffer, decoder.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), decoder.rate);
+void fill(ALuint buffer, int channels, int rate, const std::vector<std::int16_t>& samples) {
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), rate);
 }
 
 ALint source_value(ALuint source, ALenum name) {
@@ -83,12 +83,28 @@ std::vector<float> SoundDevice::render(int samples) {
     return output;
 }
 
+void SoundDevice::prepare(Recording& recording) {
+    if (recording.seconds() > longest_unstreamed_seconds || buffers_.contains(&recording) ||
+        decoding_.contains(&recording)) {
+        return;
+    }
+    decoding_[&recording] = std::async(std::launch::async, decode, recording.file);
+}
+
+SoundDevice::Decoded SoundDevice::decode(const std::string& file) {
+    Decoder decoder(file);
+    return {decoder.channels, decoder.rate, decoder.read(decoder.frames)};
+}
+
 unsigned SoundDevice::buffer_of(const Recording& recording) {
     if (const auto known = buffers_.find(&recording); known != buffers_.end()) return known->second;
-    Decoder decoder(recording.file);
+    std::future<Decoded> begun;
+    if (auto node = decoding_.extract(&recording)) begun = std::move(node.mapped());
+    // A file that cannot be read throws here, as it would have without preparing.
+    const Decoded decoded = begun.valid() ? begun.get() : decode(recording.file);
     ALuint& buffer = buffers_[&recording];
     alGenBuffers(1, &buffer);
-    fill(buffer, decoder, decoder.read(decoder.frames));
+    fill(buffer, decoded.channels, decoded.rate, decoded.samples);
     return buffer;
 }
 
@@ -99,8 +115,8 @@ SoundDevice::Channel::Channel(SoundDevice& device, Recording& recording) {
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(device.buffer_of(recording)));
         return;
     }
-    // The first piece is short, since a frame has to wait for it.
-    next_samples_ = std::async(std::launch::deferred, [&decoder = stream_.emplace(recording.file)] {
+    // The first piece is short, since the first frame to play it may have to wait for it.
+    next_samples_ = std::async(std::launch::async, [&decoder = stream_.emplace(recording.file)] {
         return decoder.read(decoder.rate / 4);
     });
     stream_buffers_.resize(stream_buffer_count);
@@ -139,7 +155,7 @@ void SoundDevice::Channel::feed_stream(bool loop) {
 
     const std::vector<std::int16_t> samples = next_samples_.get();
     if (samples.empty()) return;
-    fill(idle_buffers_.back(), *stream_, samples);
+    fill(idle_buffers_.back(), stream_->channels, stream_->rate, samples);
     alSourceQueueBuffers(source_, 1, &idle_buffers_.back());
     idle_buffers_.pop_back();
     next_samples_ = std::async(std::launch::async, [&decoder = *stream_, loop] {

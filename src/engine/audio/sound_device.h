@@ -50,12 +50,23 @@ public:
     /// The next mono samples of a device in memory.
     std::vector<float> render(int samples);
 
+    /// Begins to decode a recording that is not streamed, on another thread, for its first play to take.
+    void prepare(Recording& recording);
+
 private:
+    /// A recording decoded whole.
+    struct Decoded {
+        int channels = 0, rate = 0;
+        std::vector<std::int16_t> samples;
+    };
+
     SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context) : device_(device), context_(context) {}
 
+    static Decoded decode(const std::string& file);
     unsigned buffer_of(const Recording& recording);
 
     ALCdevice_struct* device_;
     ALCcontext_struct* context_;
     std::map<const Recording*, unsigned> buffers_;
+    std::map<const Recording*, std::future<Decoded>> decoding_;
 };
