@@ -23,14 +23,18 @@ void TerrainRenderer::on_create() {
 
 std::vector<Vec2> TerrainRenderer::simplified(float tolerance) const {
     constexpr float longest_segment = 4;
+    // Asked of each point many times over, so asked once.
+    std::vector<char> is_bare_after(points.size());
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) is_bare_after[i] = is_segment_bare(i);
     const auto can_join = [&](std::size_t first, std::size_t last) {
         const std::array<Vec2, 2> chord{points[first], points[last]};
+        if (chord[1].x - chord[0].x > longest_segment) return false;
+        const float allowed = is_bare_after[first] ? unseen_error : tolerance;
         for (std::size_t i = first + 1; i < last; ++i) {
-            if (is_segment_bare(i) != is_segment_bare(first)) return false;
-            const float error = std::abs(height_at(chord, points[i].x) - points[i].y);
-            if (error > (is_segment_bare(i) ? unseen_error : tolerance)) return false;
+            if (is_bare_after[i] != is_bare_after[first]) return false;
+            if (std::abs(height_at(chord, points[i].x) - points[i].y) > allowed) return false;
         }
-        return chord[1].x - chord[0].x <= longest_segment;
+        return true;
     };
     std::vector<Vec2> kept;
     for (std::size_t first = 0, last = 0; first < points.size(); first = last) {
