@@ -362,6 +362,31 @@ TEST(Screen, APictureReadAheadHasItsTextureBeforeItIsDrawn) {
     EXPECT_EQ(game.engine().texture_count(), before + 2);
 }
 
+TEST(Screen, ARehearsalDrawsNothingAndReadsAheadTheLargestPicturesItAsksFor) {
+    EmptyStage game;
+    game.resize(1280, 720);
+    const Bitmap empty = Screen::capture();
+    const int before = game.engine().texture_count();
+    Painter& painter = Display::current()->painter();
+    const Sprite rays = Sprite::load("ui/pictures/rays");
+    // 1024 and 768 pixels square come to more than a frame may read at once, so the smaller is left.
+    painter.rehearse([&] {
+        for (const float scale : {1.5f, 0.5f, 2.0f}) {
+            painter.rectangle(painter.region(rays, scale), {}, {{0, 0}, {500, 500}}, {});
+        }
+        painter.hide_below({}, {{0, 0}, {1280, 720}});
+        painter.glyph('A', 40, 0);
+    });
+    for (int frame = 0; game.engine().texture_count() < before + 2; ++frame) {
+        if (frame == 500) FAIL() << "The rehearsed pictures were never read ahead";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(Screen::capture().pixels == empty.pixels);
+    }
+    for (int frame = 0; frame < 30; ++frame) Screen::capture();
+    EXPECT_EQ(game.engine().texture_count(), before + 2);
+    EXPECT_TRUE(Screen::capture().pixels == empty.pixels);
+}
+
 /// A rectangle in pixels from the upper left, over the whole of its texture.
 std::array<RenderThread::Vertex, 4> square(Vec2 min, Vec2 max, std::array<std::uint8_t, 4> rgba) {
     const auto corner = [&](Vec2 at, Vec2 uv) {

@@ -39,6 +39,11 @@ Painter::~Painter() = default;
 Region Painter::region(Sprite sprite, float scale) {
     if (!sprite) return {};
     const std::size_t level = level_for(scale);
+    if (rehearsed_) {
+        if (!made_for(sprite.picture_, level, scale))
+            rehearsed_->try_emplace({sprite.picture_, level}, sprite, scale);
+        return {};
+    }
     if (const Region* made = made_for(sprite.picture_, level, scale)) return *made;
     return load(sprite.picture_, level);
 }
@@ -100,7 +105,34 @@ void Painter::warm(Sprite sprite, float scale) {
         std::async(std::launch::async, [picture, level] { return picture->read(Picture::scales[level]); }));
 }
 
+void Painter::rehearse(const std::function<void()>& draw) {
+    rehearsed_.emplace();
+    draw();
+    const auto rehearsed = std::move(*std::exchange(rehearsed_, std::nullopt));
+    struct Asked {
+        int pixels;
+        Sprite sprite;
+        float scale;
+    };
+    std::vector<Asked> asked;
+    asked.reserve(rehearsed.size());
+    for (const auto& [key, sprite_and_scale] : rehearsed) {
+        const Picture::Header header = key.first->read_header(Picture::scales[key.second]);
+        asked.push_back({header.width * header.height, sprite_and_scale.first, sprite_and_scale.second});
+    }
+    // The largest take longest to read. The small ones are read side by side in the frame, as ever.
+    std::ranges::sort(asked, std::greater(), &Asked::pixels);
+    int pixels_left = TextureStore::most_pixels_waiting;
+    for (const Asked& picture : asked) {
+        if (picture.pixels > pixels_left) continue;
+        pixels_left -= picture.pixels;
+        warm(picture.sprite, picture.scale);
+    }
+}
+
 const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float stroke) {
+    static const Glyph unseen;
+    if (rehearsed_) return unseen;
     constexpr float stroke_steps = 4;
     const int steps = round_to_int(stroke * stroke_steps);
     const std::uint64_t key =
@@ -124,6 +156,7 @@ const Painter::Glyph& Painter::glyph(char32_t character, int pixels, float strok
 }
 
 void Painter::quad(const Region& region, const std::array<Corner, 4>& corners) {
+    if (rehearsed_) return;
     const float screen_height = Screen::size().y;
     bool blends = !region.is_opaque;
     Bounds covers{corners[0].position, corners[0].position};
@@ -176,6 +209,7 @@ void Painter::sprite(Sprite sprite, const Transform& to_screen, Color color) {
 }
 
 void Painter::hide_below(const Transform& to_screen, const Bounds& area) {
+    if (rehearsed_) return;
     if (to_screen.x_axis.y != 0 || to_screen.y_axis.x != 0) return;
     const float screen_height = Screen::size().y;
     const auto flipped = [&](Vec2 point) { return Vec2{point.x, screen_height - point.y}; };

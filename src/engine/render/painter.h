@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/fonts.h"
@@ -46,6 +48,9 @@ public:
     /// few at a time, since making a large one takes the renderer milliseconds. It is kept until the textures
     /// are forgotten.
     void warm(Sprite sprite, float scale);
+    /// Runs `draw` without drawing anything, and warms the largest pictures that it asks for, as many as
+    /// `fill` would read at once. For a scene just built, whose first frame is drawn after its first update.
+    void rehearse(const std::function<void()>& draw);
     const Glyph& glyph(char32_t character, int pixels, float stroke);
 
     /// Corners in order round the edge.
@@ -97,6 +102,8 @@ private:
     std::unordered_map<const Picture*, std::array<Region, Picture::scales.size()>> pictures_;
     /// Read ahead by `warm`, by picture and scale.
     std::map<std::pair<Picture*, std::size_t>, std::shared_ptr<std::future<Bitmap>>> warming_;
+    /// What a rehearsal has asked for so far, by picture and scale, with the scale that it was asked at.
+    std::optional<std::map<std::pair<Picture*, std::size_t>, std::pair<Sprite, float>>> rehearsed_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     /// This frame's new characters, each shared by its plain and its outlined glyph.
     std::map<std::uint64_t, std::optional<Fonts::Glyph>> shapes_;

@@ -108,7 +108,7 @@ void TextureStore::fill() {
     // and the renderer copies them far faster than they are read. The parts are set by size alone, so that
     // however the reading goes, the renderer is handed the same orders and its buffers grow alike. The last
     // part goes with the frame.
-    constexpr int most_pixels_waiting = 1'500'000, most_pixels_in_a_part = most_pixels_waiting / 2;
+    constexpr int most_pixels_in_a_part = most_pixels_waiting / 2;
     std::vector<std::size_t> part_ends;
     int pixels = 0, in_part = 0;
     for (std::size_t order = 0; order < orders.size(); ++order) {

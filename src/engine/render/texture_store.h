@@ -17,6 +17,9 @@ class TextureStore {
 public:
     explicit TextureStore(RenderThread& renderer) : renderer_(renderer) {}
 
+    /// Pixels that `fill` holds at most while reading, besides the one picture that may be larger.
+    static constexpr int most_pixels_waiting = 1'500'000;
+
     enum class Use { picture, glyph };
     struct Size {
         int width = 0, height = 0;
