@@ -52,6 +52,20 @@ void print_table(const Figures& game, const Figures& floor) {
                worst("simulation") >= 300 ? "met" : "MISSED");
 }
 
+/// Each figure under the name, as the median of what the runs reported in its place. A run is a process of
+/// its own, so that every first time counts in each, but a stall of the machine in one run is not taken for
+/// the game's.
+std::vector<double> medians(const std::vector<Figures>& runs, const std::string& name) {
+    std::vector<double> figures(runs.front().at(name).size());
+    for (std::size_t place = 0; place < figures.size(); ++place) {
+        std::vector<double> in_place(runs.size());
+        std::ranges::transform(runs, in_place.begin(),
+                               [&](const Figures& run) { return run.at(name).at(place); });
+        figures[place] = percentile(in_place, 0.5);
+    }
+    return figures;
+}
+
 void run_all() {
     const fs::path self = fs::read_symlink("/proc/self/exe"),
                    floor_program = self.parent_path() / "gritwheel-floor";
@@ -61,29 +75,34 @@ void run_all() {
     const auto stage = [&](const char* name, double argument = 0, Figures* into = nullptr) {
         collect(into ? *into : game, self, fmt::format("{} '{}' {:f}", name, save.string(), argument));
     };
+    const auto append = [&](const std::string& name, const std::vector<double>& figures) {
+        std::ranges::copy(figures, std::back_inserter(game[name]));
+    };
+    constexpr int runs = 3;
 
-    fmt::print(stderr, "Measuring, for about five minutes...\n");
+    fmt::print(stderr, "Measuring, for about seven minutes...\n");
     stage("simulation");
     for (int i = 0; i < 9; ++i) {
         collect(floor, floor_program, fmt::format("{:f} {}", wall_ms(), i % 4 == 0 ? 300 : 0));
         stage("start", wall_ms());
     }
-    for (std::size_t map = 0; map < catalog().maps.size(); ++map) stage("map", static_cast<double>(map));
+    for (std::size_t map = 0; map < catalog().maps.size(); ++map) {
+        std::vector<Figures> loads(runs);
+        stage("map", static_cast<double>(map), &loads[0]);
+        for (int run = 1; run < runs; ++run) stage("load", static_cast<double>(map), &loads[run]);
+        for (const char* name : {"map_main_thread", "map_process"}) append(name, loads[0].at(name));
+        append("load", medians(loads, "load"));
+    }
     const std::vector<double>& costs = game.at("map_process");
     const auto busiest = std::max_element(costs.begin(), costs.end()) - costs.begin();
     fmt::print("The busiest map is {}.\n", catalog().maps[busiest].name);
     stage("visit", static_cast<double>(busiest));
-    // Each popup's longest frame is the median of three visits, each in a process of its own, so that its
-    // first opening counts every time, but a stall of the machine in one visit is not taken for the popup's.
-    std::array<Figures, 3> visits;
+    std::vector<Figures> visits(runs), ends(runs);
     for (Figures& visit : visits) stage("popups", static_cast<double>(busiest), &visit);
-    for (std::size_t popup = 0; popup < visits[0].at("popup").size(); ++popup) {
-        std::vector<double> longest(visits.size());
-        std::ranges::transform(visits, longest.begin(),
-                               [popup](const Figures& visit) { return visit.at("popup").at(popup); });
-        game["popup"].push_back(percentile(longest, 0.5));
-    }
-    stage("ends");
+    append("popup", medians(visits, "popup"));
+    // A ratio of two stretches of seconds, each open to what else the machine does meanwhile.
+    for (Figures& run : ends) stage("ends", 0, &run);
+    append("end_to_start", medians(ends, "end_to_start"));
     print_table(game, floor);
 }
 
@@ -92,6 +111,7 @@ void run_stage(std::string_view stage, const std::string& data_dir, double argum
     if (stage == "simulation") measure_simulation(data_dir);
     if (stage == "start") measure_start(data_dir, argument);
     if (stage == "map") measure_map(data_dir, static_cast<int>(argument));
+    if (stage == "load") measure_load(data_dir, static_cast<int>(argument));
     if (stage == "visit") measure_visit(data_dir, static_cast<int>(argument), Visit::run);
     if (stage == "popups") {
         // SDL takes its hints from the environment, and this one outranks what the game asks for.

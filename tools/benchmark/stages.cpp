@@ -74,6 +74,12 @@ private:
     double longest_frame_ = 0, busy_ = 0;
 };
 
+/// From a home screen that has just come up, as a player who knows the game.
+void load_from_home(WindowedGame& game, int map) {
+    game.wait(0.3);
+    report("load", game.load(map));
+}
+
 }  // namespace
 
 void measure_simulation(const std::string& data_dir) {
@@ -114,7 +120,7 @@ void measure_visit(const std::string& data_dir, int map, Visit figures) {
     for (int i = 0; i < 2; ++i) game.escape();
     for (const char* button : {"item_level", "item_shop", "item_garage"}) game.open(button);
 
-    note("load", game.load(map));
+    game.load(map);
     game.drive(1);
     const FrameMeter run = game.drive(30);
     note("main_thread", run.main_thread_cpu());
@@ -131,10 +137,14 @@ void measure_visit(const std::string& data_dir, int map, Visit figures) {
     note("memory", peak_megabytes());
 }
 
+void measure_load(const std::string& data_dir, int map) {
+    WindowedGame game(data_dir);
+    load_from_home(game, map);
+}
+
 void measure_map(const std::string& data_dir, int map) {
     WindowedGame game(data_dir);
-    game.wait(0.3);
-    report("load", game.load(map));
+    load_from_home(game, map);
     game.drive(1.5);
     const FrameMeter run = game.drive(3);
     report("map_main_thread", run.main_thread_cpu());

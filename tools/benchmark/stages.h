@@ -13,6 +13,8 @@ void measure_start(const std::string& data_dir, double launched_at);
 enum class Visit { run, popups };
 /// The home screen with its popups, and then a run on that map with its own.
 void measure_visit(const std::string& data_dir, int map, Visit figures);
-/// A few seconds of a map, to find the busiest.
+/// A level's load from the home screen, and then a few seconds of it, to find the busiest map.
 void measure_map(const std::string& data_dir, int map);
+/// Only the load.
+void measure_load(const std::string& data_dir, int map);
 void measure_track_ends(const std::string& data_dir);
