@@ -65,6 +65,7 @@ void build_sound_player(Object& root) {
         source->volume = volumes[name].number(0, 1);
     }
     sounds.mainMusic->loop = sounds.level_music->loop = true;
+    for (const Ref<AudioSource>& music : {sounds.mainMusic, sounds.level_music}) music->prepare();
 }
 
 Object& build_anti_click(Object& canvas) {

@@ -72,6 +72,7 @@ TEST_F(Sound, AClipDecodedAheadSoundsAsOneDecodedWhenPlayed) {
 TEST_F(Sound, AStreamLoopsAndIsSilencedByMuteAndPause) {
     source.clip = AudioClip::load("wind");
     source.loop = true;
+    source.prepare();  // Of a stream, that only learns its length.
     source.play();
     listen(source.clip.seconds() + 1);
     EXPECT_GT(listen(0.2).peak, 0.001);

@@ -85,6 +85,7 @@ void add_run_controller(Object& scene, const TrackPlan& plan, const Track& track
     auto& wind = controller.add<AudioSource>();
     wind.clip = AudioClip::load("wind");
     wind.loop = wind.plays_on_enable = true;
+    wind.prepare();
     wind.set_enabled(false);  // Until the sound switch has been read.
     controller.add_child("SettingsLoader").add<SettingsLoader>();
 }

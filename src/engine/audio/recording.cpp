@@ -25,9 +25,10 @@ std::vector<std::int16_t> Decoder::read(std::int64_t max_frames) {
 void Decoder::rewind() { sf_seek(file_.get(), 0, SEEK_SET); }
 
 double Recording::seconds() {
-    if (seconds_ == 0) {
-        const Decoder decoder(file);
-        seconds_ = static_cast<double>(decoder.frames) / decoder.rate;
-    }
+    if (seconds_ == 0) learn_length(Decoder(file));
     return seconds_;
+}
+
+void Recording::learn_length(const Decoder& decoder) {
+    seconds_ = static_cast<double>(decoder.frames) / decoder.rate;
 }

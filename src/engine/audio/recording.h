@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,9 +28,11 @@ private:
 struct Recording {
     std::string file;
 
-    /// The file is opened when this is first asked.
+    /// The file is opened when this is first asked, unless a decoder has told it by then.
     double seconds();
+    /// From any thread.
+    void learn_length(const Decoder& decoder);
 
 private:
-    double seconds_ = 0;
+    std::atomic<double> seconds_ = 0;
 };

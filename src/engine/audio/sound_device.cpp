@@ -84,24 +84,24 @@ std::vector<float> SoundDevice::render(int samples) {
 }
 
 void SoundDevice::prepare(Recording& recording) {
-    if (recording.seconds() > longest_unstreamed_seconds || buffers_.contains(&recording) ||
-        decoding_.contains(&recording)) {
-        return;
-    }
-    decoding_[&recording] = std::async(std::launch::async, decode, recording.file);
+    if (buffers_.contains(&recording) || decoding_.contains(&recording)) return;
+    decoding_[&recording] = std::async(std::launch::async, decode, std::ref(recording));
 }
 
-SoundDevice::Decoded SoundDevice::decode(const std::string& file) {
-    Decoder decoder(file);
+/// Nothing for a recording that is streamed.
+SoundDevice::Decoded SoundDevice::decode(Recording& recording) {
+    Decoder decoder(recording.file);
+    recording.learn_length(decoder);
+    if (recording.seconds() > longest_unstreamed_seconds) return {};
     return {decoder.channels, decoder.rate, decoder.read(decoder.frames)};
 }
 
-unsigned SoundDevice::buffer_of(const Recording& recording) {
+unsigned SoundDevice::buffer_of(Recording& recording) {
     if (const auto known = buffers_.find(&recording); known != buffers_.end()) return known->second;
     std::future<Decoded> begun;
     if (auto node = decoding_.extract(&recording)) begun = std::move(node.mapped());
     // A file that cannot be read throws here, as it would have without preparing.
-    const Decoded decoded = begun.valid() ? begun.get() : decode(recording.file);
+    const Decoded decoded = begun.valid() ? begun.get() : decode(recording);
     ALuint& buffer = buffers_[&recording];
     alGenBuffers(1, &buffer);
     fill(buffer, decoded.channels, decoded.rate, decoded.samples);
@@ -115,8 +115,10 @@ SoundDevice::Channel::Channel(SoundDevice& device, Recording& recording) {
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(device.buffer_of(recording)));
         return;
     }
-    // The first piece is short, since the first frame to play it may have to wait for it.
-    next_samples_ = std::async(std::launch::async, [&decoder = stream_.emplace(recording.file)] {
+    // The first piece is short, so that the sound begins soon.
+    is_stream_ = true;
+    next_samples_ = std::async(std::launch::async, [this, file = recording.file] {
+        Decoder& decoder = stream_.emplace(file);
         return decoder.read(decoder.rate / 4);
     });
     stream_buffers_.resize(stream_buffer_count);
@@ -132,8 +134,8 @@ SoundDevice::Channel::~Channel() {
 void SoundDevice::Channel::update(float gain, float pitch, bool loop, bool paused) {
     if (std::exchange(gain_, gain) != gain) alSourcef(source_, AL_GAIN, gain);
     if (std::exchange(pitch_, pitch) != pitch) alSourcef(source_, AL_PITCH, pitch);
-    if (!stream_ && std::exchange(loop_, loop) != loop) alSourcei(source_, AL_LOOPING, loop);
-    if (stream_) feed_stream(loop);
+    if (!is_stream_ && std::exchange(loop_, loop) != loop) alSourcei(source_, AL_LOOPING, loop);
+    if (is_stream_) feed_stream(loop);
     if (std::exchange(is_running_, !paused) == paused)
         paused ? alSourcePause(source_) : alSourcePlay(source_);
 }
@@ -148,8 +150,9 @@ void SoundDevice::Channel::feed_stream(bool loop) {
     for (ALint played = source_value(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         alSourceUnqueueBuffers(source_, 1, &idle_buffers_.emplace_back());
     }
-    // Waiting for the decoder is better only than running dry.
-    const bool is_dry = idle_buffers_.size() == stream_buffers_.size();
+    // Waiting for the decoder is better only than running dry. One that has not begun can as well begin in
+    // the next frame.
+    const bool is_dry = has_begun_ && idle_buffers_.size() == stream_buffers_.size();
     if (idle_buffers_.empty() || !next_samples_.valid()) return;
     if (!is_dry && next_samples_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
 
@@ -158,6 +161,7 @@ void SoundDevice::Channel::feed_stream(bool loop) {
     fill(idle_buffers_.back(), stream_->channels, stream_->rate, samples);
     alSourceQueueBuffers(source_, 1, &idle_buffers_.back());
     idle_buffers_.pop_back();
+    has_begun_ = true;
     next_samples_ = std::async(std::launch::async, [&decoder = *stream_, loop] {
         std::vector<std::int16_t> next = decoder.read(decoder.rate);
         if (!next.empty() || !loop) return next;

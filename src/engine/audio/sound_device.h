@@ -32,13 +32,15 @@ public:
         void feed_stream(bool loop);
 
         unsigned source_ = 0;
+        bool is_stream_ = false;
+        /// Opened on another thread, like each piece of it.
         std::optional<Decoder> stream_;
         /// Decoded on another thread, which has `stream_` to itself meanwhile. Not valid once the clip is
         /// over.
         std::future<std::vector<std::int16_t>> next_samples_;
         std::vector<unsigned> stream_buffers_, idle_buffers_;
         float gain_ = -1, pitch_ = -1;
-        bool loop_ = false, is_running_ = false;
+        bool loop_ = false, is_running_ = false, has_begun_ = false;
     };
 
     /// Null when there is no such device.
@@ -50,7 +52,8 @@ public:
     /// The next mono samples of a device in memory.
     std::vector<float> render(int samples);
 
-    /// Begins to decode a recording that is not streamed, on another thread, for its first play to take.
+    /// Opens the recording on another thread, which learns its length, and decodes it there if it is not
+    /// streamed, for its first play to take.
     void prepare(Recording& recording);
 
 private:
@@ -62,8 +65,8 @@ private:
 
     SoundDevice(ALCdevice_struct* device, ALCcontext_struct* context) : device_(device), context_(context) {}
 
-    static Decoded decode(const std::string& file);
-    unsigned buffer_of(const Recording& recording);
+    static Decoded decode(Recording& recording);
+    unsigned buffer_of(Recording& recording);
 
     ALCdevice_struct* device_;
     ALCcontext_struct* context_;
