@@ -126,6 +126,8 @@ TEST(SaveFile, CopiesInAtOnceTheLogThatACrashLeft) {
     constexpr int rows = 200;  // Too few pages for a checkpoint of their own.
     {
         SaveFile running(path, SaveFile::Access::read_write);
+        // The copy made at opening, done before the rows come, or it might take some of them in.
+        running.finish_checkpoint();
         for (int i = 0; i < rows; ++i) running.write({{std::to_string(i), text + std::to_string(i)}});
         // What a crash would leave: the file, and the log that holds the rows.
         for (const std::string suffix : {"", "-wal"})
