@@ -36,7 +36,7 @@ Object& make_ball(const std::string& name, Vec2 position, Layer layer, bool is_t
         auto& circle = object.add<CircleCollider>();
         circle.layer = layer;
         circle.set_trigger(is_trigger);
-        if (layer == Layer::vehicle) object.add<Body>();
+        if (layer == Layer::vehicle || layer == Layer::collector) object.add<Body>();
         object.add<Listener>();
     });
 }
@@ -83,10 +83,22 @@ TEST(Physics, TriggersTouchTriggersAndASwitchedOffOneHearsNoMore) {
     EmptyStage game;
     auto& coin = make_ball("coin", {0, 0}, Layer::pickup, true).require<Listener>();
     coin.switches_off = true;
-    make_ball("first", {0, 0}, Layer::vehicle, true);
-    make_ball("second", {0, 0}, Layer::vehicle, true);
+    make_ball("first", {0, 0}, Layer::collector, true);
+    make_ball("second", {0, 0}, Layer::collector, true);
     game.wait(0.1);
     EXPECT_EQ(coin.heard.size(), 1U);
+}
+
+TEST(Physics, OnlyACollectorMeetsPickupsAndItMeetsNothingElse) {
+    EmptyStage game;
+    make_slope();
+    make_ball("plank", {10, -0.5f}, Layer::bridge);
+    make_ball("coin", {10, -0.5f}, Layer::pickup, true);
+    auto& hull = make_ball("hull", {10, -0.5f}, Layer::vehicle, true).require<Listener>();
+    auto& collector = make_ball("collector", {10, -0.5f}, Layer::collector, true).require<Listener>();
+    game.wait(0.05);
+    EXPECT_THAT(hull.heard, testing::UnorderedElementsAre("met slope", "met plank"));
+    EXPECT_THAT(collector.heard, ElementsAre("met coin"));
 }
 
 TEST(Physics, AForceActsForOneStepWheneverItIsAdded) {

@@ -100,6 +100,7 @@ void add_collector(Object& body, const VehicleLook& look) {
     Object& collector = add_child_at(body, "CoinTrigger", look.bounds().center());
     collector.set_tag("CoinTrigger");
     auto& trigger = add_collider<BoxCollider>(collector);
+    trigger.layer = Layer::collector;
     trigger.size = look.bounds().size();
     trigger.set_trigger(true);
 }

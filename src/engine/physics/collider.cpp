@@ -17,6 +17,19 @@ Body* active_body_above(const Object* object) {
     return nullptr;
 }
 
+constexpr uint16 bits(Layer layer) { return static_cast<uint16>(layer); }
+
+uint16 layers_touched_by(Layer layer) {
+    switch (layer) {
+        case Layer::ground:
+        case Layer::bridge: return bits(Layer::vehicle);
+        case Layer::vehicle: return bits(Layer::ground) | bits(Layer::bridge);
+        case Layer::pickup: return bits(Layer::collector);
+        case Layer::collector: return bits(Layer::pickup);
+    }
+    return 0;
+}
+
 }  // namespace
 
 void Collider::on_enable() {
@@ -66,7 +79,6 @@ void Collider::rebuild() {
 }
 
 void Collider::add_fixture(const b2Shape& shape) {
-    constexpr auto vehicles = static_cast<uint16>(Layer::vehicle);
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
@@ -74,8 +86,8 @@ void Collider::add_fixture(const b2Shape& shape) {
     definition.restitution = material_.bounciness;
     definition.density = is_trigger_ ? 0 : density;
     definition.isSensor = is_trigger_;
-    definition.filter.categoryBits = static_cast<uint16>(layer);
-    definition.filter.maskBits = layer == Layer::vehicle ? static_cast<uint16>(~vehicles) : vehicles;
+    definition.filter.categoryBits = bits(layer);
+    definition.filter.maskBits = layers_touched_by(layer);
     attachment_.value.fixture = attachment_.value.holder->CreateFixture(&definition);
 }
 

@@ -7,8 +7,9 @@ class b2Fixture;
 class b2Shape;
 class Body;
 
-/// Vehicles touch the other three layers; those never touch each other, nor a vehicle itself.
-enum class Layer : unsigned { ground = 1, bridge = 2, vehicle = 4, pickup = 8 };
+/// A vehicle touches the ground and bridges, and only the part of it that collects (`collector`) touches
+/// pickups. No other two layers touch, nor a layer itself.
+enum class Layer : unsigned { ground = 1, bridge = 2, vehicle = 4, pickup = 8, collector = 16 };
 
 /// A set of layers, for rays.
 enum class LayerMask : unsigned {};
