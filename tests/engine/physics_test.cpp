@@ -134,7 +134,7 @@ TEST(Physics, ABodyMovesEvenlyAtSixtyFramesASecond) {
     }
 }
 
-TEST(Physics, JointsHoldUntilEitherBodyIsDestroyed) {
+TEST(Physics, JointsHoldUntilEitherBodyIsDestroyedAndHoldAgainWhenOneComesBack) {
     EmptyStage game;
     Object& post = make_ball("post", {0, 0}, Layer::vehicle);
     post.require<Body>().set_type(Body::Type::Static);
@@ -147,6 +147,11 @@ TEST(Physics, JointsHoldUntilEitherBodyIsDestroyed) {
     game.wait(2);
     EXPECT_NEAR(hinged.position().length(), 3, 0.05);
     EXPECT_NEAR(roped.position().y, -2, 0.05);
+    hinged.set_active(false);
+    game.wait(0.1);
+    hinged.set_active(true);
+    game.wait(2);
+    EXPECT_NEAR(hinged.position().length(), 3, 0.05);
     destroy(post);
     game.wait(2);
     EXPECT_LT(std::max(hinged.position().y, roped.position().y), -10);

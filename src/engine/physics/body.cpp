@@ -39,10 +39,15 @@ void Body::on_disable() {
     StepSmoothing::on_disable();
     b2Body* body = body_.value;
     while (b2Fixture* fixture = body->GetFixtureList()) collider_of(*fixture).detach();
+    Simulation& simulation = Simulation::instance();
+    // Box2D takes the body's joints with it; each is made again once both its bodies are back.
     for (b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next) {
-        joint_of(*edge->joint).joint_.value = nullptr;
+        Joint& joint = joint_of(*edge->joint);
+        joint.joint_.value = nullptr;
+        if (std::ranges::find(simulation.joints, &joint) == simulation.joints.end())
+            simulation.joints.push_back(&joint);
     }
-    Simulation::instance().world.DestroyBody(std::exchange(body_.value, nullptr));
+    simulation.world.DestroyBody(std::exchange(body_.value, nullptr));
     reattach_colliders();
 }
 

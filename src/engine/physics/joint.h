@@ -10,8 +10,11 @@ public:
     Ref<Body> connected_body;
 
 protected:
+    /// A joint `tuned_each_step` has `prepare_step` called before every step.
+    explicit Joint(bool tuned_each_step = false) : is_tuned_(tuned_each_step) {}
+
     virtual b2Joint* build(b2Body& own, b2Body& connected) = 0;
-    /// Hands changed settings to the simulation before each step.
+    /// Hands changed settings to the simulation.
     virtual void prepare_step(b2Joint& /*joint*/) {}
 
 private:
@@ -22,6 +25,7 @@ private:
     void on_disable() override;
 
     NotCopied<b2Joint*> joint_;  ///< Made before the first step in which both bodies are active.
+    bool is_tuned_;
 };
 
 struct JointMotor {
@@ -39,6 +43,8 @@ struct Suspension {
 /// Holds a wheel (`connected_body`) on a spring at the place where it starts, and can drive it.
 class WheelJoint : public Joint {
 public:
+    WheelJoint() : Joint(true) {}
+
     // These three may change at any time, except for the suspension's angle.
     bool use_motor = false;
     JointMotor motor;

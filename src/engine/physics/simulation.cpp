@@ -56,21 +56,22 @@ void Simulation::advance(float seconds) {
 
 void Simulation::step() {
     constexpr int velocity_iterations = 10, position_iterations = 4;
-    for (Joint* joint : joints) prepare(*joint);
+    std::erase_if(joints, [this](Joint* joint) { return !prepare(*joint); });
     world.Step(Time::fixed_step, velocity_iterations, position_iterations);
     for (StepSmoothing* mover : movers) mover->finish_step();
 }
 
-void Simulation::prepare(Joint& joint) {
+bool Simulation::prepare(Joint& joint) {
     b2Joint*& built = joint.joint_.value;
     if (!built) {
         const Body* own = joint.object().get<Body>();
         const Body* connected = joint.connected_body.get();
-        if (!own || !connected || !own->body_.value || !connected->body_.value) return;
+        if (!own || !connected || !own->body_.value || !connected->body_.value) return true;
         built = joint.build(*own->body_.value, *connected->body_.value);
         built->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(&joint);
     }
     joint.prepare_step(*built);
+    return joint.is_tuned_;
 }
 
 void Simulation::show(float fraction) {

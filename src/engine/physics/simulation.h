@@ -48,6 +48,7 @@ public:
 
     b2World world{{0, -15}};
     std::vector<StepSmoothing*> movers;
+    /// Those still to be made in Box2D, and those tuned before every step.
     std::vector<Joint*> joints;
     std::vector<TerrainCollider*> terrains;
 
@@ -55,7 +56,8 @@ private:
     Simulation() { world.SetContactListener(&contacts_); }
 
     void step();
-    void prepare(Joint& joint);
+    /// Whether the joint is to be prepared again before the next step.
+    bool prepare(Joint& joint);
     void show(float fraction);
 
     Contacts contacts_;

@@ -36,6 +36,7 @@ std::optional<Color> Color::parse(std::string_view text) {
 float blend_angle(float a, float b, float t) { return a + signed_angle(b - a) * clamp01(t); }
 
 float wrap_angle(float degrees) {
+    if (degrees >= 0 && degrees < 360) return degrees;
     const float wrapped = degrees - 360 * std::floor(degrees / 360);
     return wrapped >= 0 && wrapped < 360 ? wrapped : 0;
 }

@@ -109,10 +109,17 @@ void Object::set_scale(Vec2 scale) {
 }
 
 void Object::set_simulated_pose(Vec2 position, float degrees) {
-    const bool reports_moves = std::exchange(reports_moves_, false);
-    set_position(position);
-    set_angle(degrees);
-    reports_moves_ = reports_moves;
+    // `set_position` and `set_angle` without the report, and with the parent's pose worked out once: the
+    // simulation comes here for each moving body two or three times a step.
+    if (parent_) {
+        position = parent_->to_world().inverse(position);
+        degrees -= parent_->angle();
+    }
+    placement_.offset = position - anchor_point();
+    const float angle = wrap_angle(degrees);
+    if (angle == angle_) return;
+    angle_ = angle;
+    refresh_axes();
 }
 
 void Object::report_moves() {
