@@ -38,8 +38,9 @@ TEST(Money, ExperienceClimbsLevelsAndSetsCoinsAside) {
 TEST(Money, AnnouncesOnlyRealChanges) {
     Sandbox game;
     std::vector<int> heard;
+    std::vector<std::pair<Event<int>*, int>> listeners;  // The events outlive the test.
     for (Event<int>* event : {&Money::OnBarsChanged, &Money::OnCoinsChanged, &Money::OnXPChanged}) {
-        event->add([&heard](int value) { heard.push_back(value); });
+        listeners.emplace_back(event, event->add([&heard](int value) { heard.push_back(value); }));
     }
     Money::AddMoney(0, 0, 0);
     Money::AddMoney(Money::MoneyType::None, 5);
@@ -47,6 +48,7 @@ TEST(Money, AnnouncesOnlyRealChanges) {
     Money::ClaimLevelUpCoins();
     Money::ClaimLevelUpCoins();
     EXPECT_EQ(heard, (std::vector{1, 20, 3, 2020}));
+    for (auto [event, id] : listeners) event->remove(id);
 }
 
 TEST(Money, BalancesStopAtTheLargestInt) {
