@@ -81,7 +81,9 @@ void run_all() {
     constexpr int runs = 3;
 
     fmt::print(stderr, "Measuring, for about seven minutes...\n");
-    stage("simulation");
+    std::vector<Figures> simulations(runs);
+    for (Figures& run : simulations) stage("simulation", 0, &run);
+    append("simulation", medians(simulations, "simulation"));
     for (int i = 0; i < 9; ++i) {
         collect(floor, floor_program, fmt::format("{:f} {}", wall_ms(), i % 4 == 0 ? 300 : 0));
         stage("start", wall_ms());
