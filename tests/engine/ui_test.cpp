@@ -96,6 +96,16 @@ TEST(Ui, ThePopupShownLastTakesTheTapsWhicheverCanvasHoldsIt) {
     EXPECT_TRUE(game.can_tap("high"));
 }
 
+TEST(Ui, AButtonTakesTapsBeforeTheBlockerBesideItAndLeavesThemToItWhenOff) {
+    EmptyStage game;
+    Object& both = make_canvas().add_child("both", whole_parent);
+    const auto& blocker = both.add<Blocker>();
+    auto& button = both.add<Button>();
+    EXPECT_EQ(hit_test(both.position()), &button);
+    button.set_enabled(false);
+    EXPECT_EQ(hit_test(both.position()), &blocker);
+}
+
 TEST(Ui, TheCanvasKeepsItsWidthAndIsLetterboxedBeyondItsShapes) {
     EmptyStage game;
     Object& canvas = make_canvas();

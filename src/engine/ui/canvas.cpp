@@ -11,6 +11,11 @@ void UiLayer::on_enable() { active_layers.push_back(this); }
 
 void UiLayer::on_disable() { std::erase(active_layers, this); }
 
+bool UiLayer::is_on(const Object& object) {
+    return std::ranges::any_of(active_layers,
+                               [&](const UiLayer* layer) { return &layer->object() == &object; });
+}
+
 std::vector<UiLayer*> UiLayer::in_order() {
     std::vector<UiLayer*> layers = active_layers;
     std::sort(layers.begin(), layers.end(), [](const UiLayer* a, const UiLayer* b) {

@@ -15,6 +15,8 @@ public:
 
     /// The active ones, back to front.
     static std::vector<UiLayer*> in_order();
+    /// Whether an active layer is on this object.
+    static bool is_on(const Object& object);
 
 protected:
     void on_enable() override;

@@ -100,8 +100,10 @@ Blocker* hit_test(Vec2 screen_point) {
     Blocker* topmost = nullptr;
     visit_visible_ui([&](const Object& object, const Transform& to_screen) {
         // On an object that has both, the button comes before the strip or blocker.
-        Blocker* blocker = object.get<Button>();
-        if (!blocker || !blocker->is_active()) blocker = object.get<Blocker>();
+        Blocker* blocker = object.get<Blocker>();
+        if (blocker && !dynamic_cast<Button*>(blocker)) {
+            if (Button* button = object.get<Button>(); button && button->is_active()) blocker = button;
+        }
         if (!blocker || !blocker->is_active()) return;
         if (Bounds::around({}, blocker->touch_size()).contains(to_screen.inverse(screen_point)))
             topmost = blocker;

@@ -9,9 +9,8 @@ void visit_ui_subtree(Object& object, const Transform& to_screen, const Visit& v
     visit(object, to_screen);
     for (int i = 0; i < object.child_count(); ++i) {
         Object& child = object.child(i);
-        if (!child.is_active()) continue;
-        const UiLayer* own_layer = child.get<UiLayer>();
-        if (!own_layer || !own_layer->is_active())
+        // A child with a layer of its own is visited with that layer.
+        if (child.is_active() && !UiLayer::is_on(child))
             visit_ui_subtree(child, to_screen * child.to_parent(), visit);
     }
 }
