@@ -144,18 +144,11 @@ Vec2 Object::size() const {
     return parent_ && span != Vec2{} ? parent_->size() * span + placement_.size : placement_.size;
 }
 
-Vec2 Object::anchor_point() const {
-    const Vec2 from_center = (placement_.anchor_min + placement_.anchor_max) / 2 - Vec2{0.5f, 0.5f};
-    return parent_ && from_center != Vec2{} ? parent_->size() * from_center : Vec2{};
-}
-
 void Object::refresh_axes() {
     const Vec2 right = Vec2{1, 0}.rotated(angle_);
     x_axis_ = right * (turn_y_ == 0 ? scale_.x : scale_.x * std::cos(turn_y_ * radians_per_degree));
     y_axis_ = Vec2{-right.y, right.x} * scale_.y;
 }
-
-Transform Object::to_parent() const { return {x_axis_, y_axis_, anchor_point() + placement_.offset}; }
 
 Transform Object::to_world() const { return parent_ ? parent_->to_world() * to_parent() : to_parent(); }
 

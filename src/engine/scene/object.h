@@ -146,7 +146,7 @@ public:
     /// The rectangle in world units, or in screen pixels below a canvas.
     Bounds bounds() const { return to_world().bounds(size()); }
 
-    Transform to_parent() const;
+    Transform to_parent() const { return {x_axis_, y_axis_, anchor_point() + placement_.offset}; }
     Transform to_world() const;
 
 private:
@@ -156,7 +156,12 @@ private:
     Object(const Object& original);
 
     void attach(Component& component, Component* (*clone)(const Component&));
-    Vec2 anchor_point() const;
+    /// Where the anchors put the origin in the parent, before the offset. Most objects have theirs in the
+    /// middle, and this is asked for at every step up the tree.
+    Vec2 anchor_point() const {
+        const Vec2 spread = placement_.anchor_min + placement_.anchor_max;
+        return parent_ && spread != Vec2{1, 1} ? parent_->size() * (spread / 2 - Vec2{0.5f, 0.5f}) : Vec2{};
+    }
     void refresh_axes();
     void announce_move();
 
