@@ -47,6 +47,45 @@ Routine count_waits(int* count, int times, Wait wait) {
     }
 }
 
+TEST(Geometry, AStraightenedLineKeepsItsEndsAndStaysWithinItsLimits) {
+    // A flat with a bump of 0.02 at x = 5, then a curve that turns a quarter of a degree every half unit.
+    std::vector<Vec2> line;
+    for (int i = 0; i <= 60; ++i) {
+        const float x = static_cast<float>(i) / 2;
+        line.push_back({x, x == 5 ? 0.02f : x > 10 ? (x - 10) * (x - 10) / 200 : 0});
+    }
+    const auto has_bump = [](const std::vector<Vec2>& kept) {
+        return std::ranges::any_of(kept, [](Vec2 point) { return point.x == 5; });
+    };
+    const Straightening strict{.tolerance = 0.01f}, loose{.tolerance = 0.05f},
+        bent{.tolerance = 0.01f, .max_turn = 0.25f};
+    std::vector<std::size_t> sizes;
+    for (const Straightening& limits : {strict, loose, bent}) {
+        const std::vector<Vec2> kept = simplified_line(line, limits);
+        ASSERT_GE(kept.size(), 2U);
+        EXPECT_EQ(kept.front(), line.front());
+        EXPECT_EQ(kept.back(), line.back());
+        auto point = line.begin();
+        for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+            const std::array<Vec2, 2> chord{kept[k], kept[k + 1]};
+            EXPECT_LE(chord[1].x - chord[0].x, limits.longest);
+            point = std::ranges::find(point, line.end(), chord[0]);
+            ASSERT_NE(point, line.end()) << "only points of the line are kept";
+            for (; *point != chord[1]; ++point) {
+                EXPECT_LE(std::abs(height_at(chord, point->x) - point->y), limits.tolerance + 1e-6f);
+                EXPECT_LE(
+                    std::abs(signed_angle((point[1] - point[0]).angle() - (chord[1] - chord[0]).angle())),
+                    limits.max_turn + 1e-3f);
+            }
+        }
+        sizes.push_back(kept.size());
+    }
+    EXPECT_TRUE(has_bump(simplified_line(line, strict)));
+    EXPECT_FALSE(has_bump(simplified_line(line, loose)));
+    EXPECT_LT(sizes[0], line.size() / 3);
+    EXPECT_GT(sizes[2], sizes[0]) << "bends are kept";
+}
+
 TEST(Scene, RunsHooksInPhasesAndInTheOrderOfAdding) {
     EmptyStage game(50);
     EmptyStage::make("root", [](Object& root) {

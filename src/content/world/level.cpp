@@ -40,7 +40,11 @@ TerrainRenderer& add_terrain(Object& scene, const MapDesign& design, const Track
     terrain.set_tag("Ground");
 
     auto& collider = terrain.add<TerrainCollider>();
-    collider.points = track.points;
+    // Straight stretches in as few edges as the crust is drawn with, so that a wheel meets a few at a time
+    // rather than a dozen; every bend that it could feel is kept.
+    collider.points = simplified_line(track.points, {.tolerance = TerrainRenderer::unseen_error,
+                                                     .longest = TerrainRenderer::longest_segment,
+                                                     .max_turn = 0.25f});
     collider.set_material({"Ground", design.track.friction, design.track.bounciness});
 
     auto& renderer = terrain.add<TerrainRenderer>();

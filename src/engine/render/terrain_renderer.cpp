@@ -6,8 +6,8 @@
 
 namespace {
 
-// World units by which a line may stray: under half a pixel, and well within the crust.
-constexpr float unseen_error = 0.01f, fill_error = 0.16f;
+/// World units by which the fill's line may stray: well within the crust.
+constexpr float fill_error = 0.16f;
 
 Color shade_at(float depth) {
     constexpr float darkest_at = 14;
@@ -22,25 +22,19 @@ void TerrainRenderer::on_create() {
 }
 
 std::vector<Vec2> TerrainRenderer::simplified(float tolerance) const {
-    constexpr float longest_segment = 4;
-    // Asked of each point many times over, so asked once.
-    std::vector<char> is_bare_after(points.size());
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) is_bare_after[i] = is_segment_bare(i);
-    const auto can_join = [&](std::size_t first, std::size_t last) {
-        const std::array<Vec2, 2> chord{points[first], points[last]};
-        if (chord[1].x - chord[0].x > longest_segment) return false;
-        const float allowed = is_bare_after[first] ? unseen_error : tolerance;
-        for (std::size_t i = first + 1; i < last; ++i) {
-            if (is_bare_after[i] != is_bare_after[first]) return false;
-            if (std::abs(height_at(chord, points[i].x) - points[i].y) > allowed) return false;
-        }
-        return true;
-    };
+    // A bare stretch keeps its outline to within half a pixel, and no chord runs from one kind into the
+    // other.
+    if (points.empty()) return {};
     std::vector<Vec2> kept;
-    for (std::size_t first = 0, last = 0; first < points.size(); first = last) {
-        kept.push_back(points[first]);
-        for (last = first + 1; last + 1 < points.size() && can_join(first, last + 1);) ++last;
+    for (std::size_t first = 0, last = 0; first + 1 < points.size(); first = last) {
+        const bool is_bare = is_segment_bare(first);
+        for (last = first + 1; last + 1 < points.size() && is_segment_bare(last) == is_bare;) ++last;
+        const std::vector<Vec2> piece =
+            simplified_line(std::span(points).subspan(first, last - first + 1),
+                            {.tolerance = is_bare ? unseen_error : tolerance, .longest = longest_segment});
+        kept.insert(kept.end(), piece.begin(), piece.end() - 1);
     }
+    kept.push_back(points.back());
     return kept;
 }
 

@@ -6,6 +6,10 @@
 /// edge. Its object stays at the origin. Only the part in view costs anything.
 class TerrainRenderer : public Drawable {
 public:
+    /// World units by which the crust's line may stray from `points`: under half a pixel. It runs straight
+    /// for at most `longest_segment` at a time.
+    static constexpr float unseen_error = 0.01f, longest_segment = 4;
+
     struct Span {
         float from_x = 0, to_x = 0;
     };

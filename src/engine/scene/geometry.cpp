@@ -1,5 +1,6 @@
 #include "engine/scene/geometry.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 
@@ -67,4 +68,30 @@ float height_at(std::span<const Vec2> line, float x) {
     const std::size_t segment = segment_at(line, x);
     const Vec2 left = line[segment], right = line[segment + 1];
     return blend(left.y, right.y, (x - left.x) / (right.x - left.x));
+}
+
+std::vector<Vec2> simplified_line(std::span<const Vec2> line, const Straightening& limits) {
+    const bool limits_turns = limits.max_turn < 180;
+    std::vector<float> headings;  // Of each segment, asked many times over.
+    for (std::size_t i = 0; limits_turns && i + 1 < line.size(); ++i)
+        headings.push_back((line[i + 1] - line[i]).angle());
+    const auto can_join = [&](std::size_t first, std::size_t last) {
+        const std::array<Vec2, 2> chord{line[first], line[last]};
+        if (chord[1].x - chord[0].x > limits.longest) return false;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            if (std::abs(height_at(chord, line[i].x) - line[i].y) > limits.tolerance) return false;
+        }
+        if (!limits_turns) return true;
+        const float heading = (chord[1] - chord[0]).angle();
+        return std::all_of(headings.begin() + static_cast<std::ptrdiff_t>(first),
+                           headings.begin() + static_cast<std::ptrdiff_t>(last), [&](float segment) {
+                               return std::abs(signed_angle(segment - heading)) <= limits.max_turn;
+                           });
+    };
+    std::vector<Vec2> kept;
+    for (std::size_t first = 0, last = 0; first < line.size(); first = last) {
+        kept.push_back(line[first]);
+        for (last = first + 1; last + 1 < line.size() && can_join(first, last + 1);) ++last;
+    }
+    return kept;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // x points right and y up, in the world and on the screen. Angles are degrees, anticlockwise.
 
@@ -117,3 +118,11 @@ Vec2 smooth_damp(Vec2 from, Vec2 to, Vec2& velocity, float smooth_time, float se
 std::size_t segment_at(std::span<const Vec2> line, float x);
 /// The height of such a line at `x`; beyond its ends, the height of that end.
 float height_at(std::span<const Vec2> line, float x);
+/// How `simplified_line` may replace a run of points by the chord from the point before it to the one after.
+struct Straightening {
+    float tolerance = 0;   ///< The farthest that a point left out may lie from the chord, up or down.
+    float longest = 4;     ///< In x, for a chord.
+    float max_turn = 180;  ///< Degrees between the chord and each segment that it replaces.
+};
+/// Such a line with fewer points, which keeps its ends.
+std::vector<Vec2> simplified_line(std::span<const Vec2> line, const Straightening& limits);
