@@ -10,11 +10,11 @@ public:
     Ref<Body> connected_body;
 
 protected:
-    /// A joint `tuned_each_step` has `prepare_step` called before every step.
     explicit Joint(bool tuned_each_step = false) : is_tuned_(tuned_each_step) {}
 
     virtual b2Joint* build(b2Body& own, b2Body& connected) = 0;
-    /// Hands changed settings to the simulation.
+    /// Hands the settings to the simulation once the joint is made, and before every step after that if
+    /// it is `tuned_each_step`.
     virtual void prepare_step(b2Joint& /*joint*/) {}
 
 private:

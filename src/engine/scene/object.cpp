@@ -109,8 +109,8 @@ void Object::set_scale(Vec2 scale) {
 }
 
 void Object::set_simulated_pose(Vec2 position, float degrees) {
-    // `set_position` and `set_angle` without the report, and with the parent's pose worked out once: the
-    // simulation comes here for each moving body two or three times a step.
+    // What `set_position` and `set_angle` do, but with no move to report and the axes turned only when the
+    // angle changed: the simulation comes here for each moving body two or three times a step.
     if (parent_) {
         position = parent_->to_world().inverse(position);
         degrees -= parent_->angle();
