@@ -57,7 +57,7 @@ TEST(Geometry, AStraightenedLineKeepsItsEndsAndStaysWithinItsLimits) {
     const auto has_bump = [](const std::vector<Vec2>& kept) {
         return std::ranges::any_of(kept, [](Vec2 point) { return point.x == 5; });
     };
-    const Straightening strict{.tolerance = 0.01f}, loose{.tolerance = 0.05f},
+    const Straightening strict{.tolerance = 0.01f, .longest = 4}, loose{.tolerance = 0.05f},
         bent{.tolerance = 0.01f, .max_turn = 0.25f};
     std::vector<std::size_t> sizes;
     for (const Straightening& limits : {strict, loose, bent}) {

@@ -40,8 +40,8 @@ TerrainRenderer& add_terrain(Object& scene, const MapDesign& design, const Track
     terrain.set_tag("Ground");
 
     auto& collider = terrain.add<TerrainCollider>();
-    // Straight stretches in as few edges as the crust is drawn with, so that a wheel meets a few at a time
-    // rather than a dozen; every bend that it could feel is kept.
+    // The track with its straight stretches joined, to within what the crust is drawn to, so that a wheel
+    // meets a few edges at a time rather than a dozen. Every bend that a wheel could feel is kept.
     collider.points = simplified_line(track.points, {.tolerance = TerrainRenderer::unseen_error,
                                                      .longest = TerrainRenderer::longest_segment,
                                                      .max_turn = 0.25f});

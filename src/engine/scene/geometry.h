@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -120,8 +121,8 @@ std::size_t segment_at(std::span<const Vec2> line, float x);
 float height_at(std::span<const Vec2> line, float x);
 /// How `simplified_line` may replace a run of points by the chord from the point before it to the one after.
 struct Straightening {
-    float tolerance = 0;   ///< The farthest that a point left out may lie from the chord, up or down.
-    float longest = 4;     ///< In x, for a chord.
+    float tolerance = 0;  ///< The farthest that a point left out may lie from the chord, up or down.
+    float longest = std::numeric_limits<float>::infinity();  ///< In x, for a chord.
     float max_turn = 180;  ///< Degrees between the chord and each segment that it replaces.
 };
 /// Such a line with fewer points, which keeps its ends.
