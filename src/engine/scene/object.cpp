@@ -84,9 +84,11 @@ Vec2 Object::position() const {
     return point;
 }
 
-void Object::set_position(Vec2 position) {
-    set_local_position((parent_ ? parent_->to_world().inverse(position) : position) - anchor_point());
+Vec2 Object::offset_at(Vec2 position) const {
+    return (parent_ ? parent_->to_world().inverse(position) : position) - anchor_point();
 }
+
+void Object::set_position(Vec2 position) { set_local_position(offset_at(position)); }
 
 void Object::set_local_angle(float degrees) {
     angle_ = wrap_angle(degrees);
@@ -111,12 +113,8 @@ void Object::set_scale(Vec2 scale) {
 void Object::set_simulated_pose(Vec2 position, float degrees) {
     // What `set_position` and `set_angle` do, but with no move to report and the axes turned only when the
     // angle changed: the simulation comes here for each moving body two or three times a step.
-    if (parent_) {
-        position = parent_->to_world().inverse(position);
-        degrees -= parent_->angle();
-    }
-    placement_.offset = position - anchor_point();
-    const float angle = wrap_angle(degrees);
+    placement_.offset = offset_at(position);
+    const float angle = wrap_angle(degrees - (parent_ ? parent_->angle() : 0));
     if (angle == angle_) return;
     angle_ = angle;
     refresh_axes();

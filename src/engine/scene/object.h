@@ -162,6 +162,8 @@ private:
         const Vec2 spread = placement_.anchor_min + placement_.anchor_max;
         return parent_ && spread != Vec2{1, 1} ? parent_->size() * (spread / 2 - Vec2{0.5f, 0.5f}) : Vec2{};
     }
+    /// The offset that puts the origin at this world position.
+    Vec2 offset_at(Vec2 position) const;
     void refresh_axes();
     void announce_move();
 
