@@ -31,7 +31,16 @@ void stop_engine_sound() {
 void pause_GUI::load() {
     Object& popup =
         resources_controller_v1::load_prefab_CLONE("popup/pause_GUI", play_GUI::Canvas_play(), false);
-    popup.require<pause_GUI>().show(true);
+    auto& pause = popup.require<pause_GUI>();
+    pause.show(true);
+    pause.start(pause.stay_over_the_reward_pieces());
+}
+
+/// The frame that opens the popup still has its physics step, and a coin collected in it lifts the reward
+/// pieces over whatever was shown before them.
+Routine pause_GUI::stay_over_the_reward_pieces() {
+    co_await end_of_frame();
+    object().move_to_front();
 }
 
 void pause_GUI::Pausing() {

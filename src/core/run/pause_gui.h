@@ -17,4 +17,5 @@ public:
 private:
     void on_create() override { Instance = *this; }
     void on_disable() override;
+    Routine stay_over_the_reward_pieces();
 };

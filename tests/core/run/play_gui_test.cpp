@@ -209,15 +209,24 @@ TEST(Pause, StopsTheClockUntilItIsClosedInAnyWay) {
 TEST(Pause, CoversTheRewardPiecesThatHangInMidAir) {
     TestGame game;
     start_run(game);
-    effect_earning::spawn_GUI(effect_earning::TYPE::COIN, play_GUI::Instance->earning_effect_port,
-                              shop_GUI::Instance->icon_coin, 200);
-    game.tap("pause");
-    const std::vector<UiLayer*> layers = UiLayer::in_order();
-    const auto place_of = [&](const Object& object) {
-        return std::ranges::find(layers, object.get<UiLayer>()) - layers.begin();
+    const auto spawn = [] {
+        effect_earning::spawn_GUI(effect_earning::TYPE::COIN, play_GUI::Instance->earning_effect_port,
+                                  shop_GUI::Instance->icon_coin, 200);
     };
-    const Object& pieces = *effect_earning_controller::Instance->effect_earning_container;
-    EXPECT_GT(place_of(pause_GUI::Instance->object()), place_of(pieces));
+    // Before the pause, and in the frame that opens it, after the tap, as a coin collected in its step is.
+    const std::function<void()> pauses[] = {[&] { spawn(), game.tap("pause"); },
+                                            [&] { pause_GUI::Pausing(), spawn(), game.frame(); }};
+    for (const auto& pause : pauses) {
+        SCOPED_TRACE(&pause - pauses);
+        pause();
+        const std::vector<UiLayer*> layers = UiLayer::in_order();
+        const auto place_of = [&](const Object& object) {
+            return std::ranges::find(layers, object.get<UiLayer>()) - layers.begin();
+        };
+        const Object& pieces = *effect_earning_controller::Instance->effect_earning_container;
+        EXPECT_GT(place_of(pause_GUI::Instance->object()), place_of(pieces));
+        game.tap("Resume");
+    }
 }
 
 TEST(Pause, ResultsThatComeDueMeanwhileWaitBehindIt) {
