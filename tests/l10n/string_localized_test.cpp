@@ -109,6 +109,18 @@ TEST(Phrases, AreListedUnderTheirKeysFromBothHalves) {
     EXPECT_EQ(english["day"], "day");
 }
 
+// Chinese has a word for a music album as well as for a photo album, and the share button is the latter.
+// A language without a share text of its own shows the English one.
+TEST(Phrases, SayAlbumWithOneWordInEachLanguage) {
+    const auto english = L::share_your_album();
+    for (const auto& language : L::LIST_LANGUAGE_OBJ) {
+        L::language_selected = language.language_id;
+        if (L::share_your_album() == english) continue;
+        const std::string album = to_lower(L::album(), "en"), share = to_lower(L::share_your_album(), "en");
+        EXPECT_NE(share.find(album), std::string::npos) << language.language_id << ": " << share;
+    }
+}
+
 std::set<std::string_view> tokens_in(std::string_view text) {
     std::set<std::string_view> found;
     for (auto token : {"_NUMBER_FIRST_", "_NUMBER_SECOND_", "_STRING_FIRST_", "_YEAR_", "_MONTH_", "_DAY_"}) {
