@@ -5,7 +5,6 @@
 #include "core/ghost/ghost.h"
 #include "core/run/game_manager.h"
 #include "core/vehicle/ground_contact.h"
-#include "core/vehicle/topple_over.h"
 #include "engine/render/particle_emitter.h"
 
 namespace {
@@ -191,7 +190,6 @@ void build_vehicle(Object& root, const VehicleEntry& vehicle) {
     add_hull(body, design);
     add_head(body, design);
     add_collector(body, vehicle.look);
-    body.add<ToppleOver>();
 
     CarController& car = add_controller(body, vehicle);
     for (std::size_t i = 0; i < design.axles.size(); ++i) {

@@ -130,16 +130,29 @@ TEST_F(Vehicles, SurviveTheNitroOnLevelGround) {
     });
 }
 
-TEST_F(Vehicles, EndUpOnTheirWheelsOrCrashedHoweverTheyFall) {
+TEST_F(Vehicles, EndUpOnTheirWheelsCrashedOrOnEndUntilTheTankRunsDry) {
+    const auto has_ended = [] { return run().ended; };
+    int stood_on_end = 0;
     for_each_vehicle([&] {
         for (float angle : {-140.0f, -110.0f, -95.0f, -80.0f, 80.0f, 95.0f, 110.0f, 140.0f, 180.0f}) {
             start();
             lift(1.5f, angle);
-            game.wait_until([] { return run().ended; }, 5);
-            const bool is_upright = std::abs(run().angle) < 10 && std::abs(angle) < 130;
-            EXPECT_TRUE(run().ended || is_upright) << "from " << angle << " to " << run().angle;
+            game.wait_until(has_ended, 5);
+            const float rest = run().angle;
+            const bool is_upright = std::abs(rest) < 10 && std::abs(angle) < 130;
+            const bool is_on_end = 60 < std::abs(rest) && std::abs(rest) < 120;
+            EXPECT_TRUE(run().ended || is_upright || is_on_end) << "from " << angle << " to " << rest;
+            if (run().ended || !is_on_end) continue;
+
+            ++stood_on_end;
+            // Nothing tips it off its nose or its tail: the run goes on until the fuel is spent.
+            EXPECT_TRUE(game.wait_until(has_ended, 70)) << "from " << angle;
+            EXPECT_FALSE(CarController::Instance->IsDead()) << "from " << angle;
+            EXPECT_LE(run().fuel, 0) << "from " << angle;
+            EXPECT_NEAR(run().angle, rest, 5) << "from " << angle;
         }
     });
+    EXPECT_GT(stood_on_end, 0) << "no fall left a vehicle on end";
 }
 
 TEST_F(Vehicles, FeelEachUpgrade) {
