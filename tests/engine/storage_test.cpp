@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/storage/bzip2.h"
@@ -165,6 +166,49 @@ TEST(Files, AWriteBehindIsOnTheDiskWhenItsFrameEndsAndReportsThereWhatItThrew) {
     const auto here = std::this_thread::get_id();
     EXPECT_EQ(reports,
               (std::vector{std::pair(here, std::string("no room")), std::pair(here, std::string("done"))}));
+}
+
+// A link planted at the draft's name once had a new record or a share written over the link's target.
+TEST(Files, AReplacedFileIsOneOfItsOwnWhateverWasPlantedAtItsNames) {
+    namespace fs = std::filesystem;
+    EmptyStage game;
+    const fs::path elsewhere = Files::data_path("elsewhere");
+    fs::create_directory(elsewhere);
+    const fs::path kept = elsewhere / "kept", absent = elsewhere / "absent";
+    const Bytes theirs{9, 9, 9};
+    Files::replace(kept, theirs);
+
+    struct Case {
+        const char* planted;
+        std::function<void(const fs::path& name, const fs::path& draft)> plant;
+    };
+    for (const auto& [planted, plant] : {
+             Case{"a link at the draft", [&](auto&, auto&draft) { fs::create_symlink(kept, draft); }},
+             {"a dangling link at the draft", [&](auto&, auto&draft) { fs::create_symlink(absent, draft); }},
+             {"a hard link at the draft", [&](auto&, auto&draft) { fs::create_hard_link(kept, draft); }},
+             {"a link at the name", [&](auto&name, auto&) { fs::create_symlink(kept, name); }},
+         }) {
+        const fs::path name = Files::data_path("record"), draft = name.string() + ".tmp";
+        fs::remove(name);
+        plant(name, draft);
+        Files::replace(name, Bytes{1, 2, 3});
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name))) << planted;
+        EXPECT_EQ(Files::read(name), (Bytes{1, 2, 3})) << planted;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << planted;
+        EXPECT_EQ(Files::read(kept), theirs) << planted;
+        EXPECT_FALSE(fs::exists(absent)) << planted;
+    }
+}
+
+TEST(Files, ADraftNameThatCannotBeClearedFailsAndKeepsTheOldFile) {
+    EmptyStage game;
+    const std::string path = Files::data_path("record");
+    Files::replace(path, Bytes{1});
+    std::filesystem::create_directories(path + ".tmp/inside");
+    EXPECT_THAT([&] { Files::replace(path, Bytes{2}); },
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr("Cannot write " + path + ": " + path + ".tmp is in the way")));
+    EXPECT_EQ(Files::read(path), Bytes{1});
 }
 
 TEST(Bzip2, StopsAtTheLimitAndRefusesACutStream) {

@@ -103,8 +103,14 @@ Bytes Files::read(const std::string& path, std::size_t max_size) {
 
 void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string draft = path + ".tmp";
+    // Whatever holds the draft's name is removed, not opened: a link there would have the write land on its
+    // target, and a hard link would truncate the file it shares. The name is then made new, or not at all.
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {} is in the way ({})", path, draft,
+                                             std::generic_category().message(errno)));
+    }
     try {
-        const File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        const File file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         file.write_all(bytes);
         file.sync();
         fs::rename(draft, path);

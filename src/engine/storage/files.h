@@ -21,7 +21,8 @@ std::string asset_path(std::string_view name);
 bool exists(const std::string& path);
 /// Refuses a file longer than `max_size`.
 Bytes read(const std::string& path, std::size_t max_size = std::size_t{256} << 20);
-/// Writes, syncs and renames, so that the file is always either the old one or the new one.
+/// Writes a draft beside it, syncs and renames, so that the file is always either the old one or the new one.
+/// The new one is a file of its own: a link planted at either name is replaced, never written through.
 void replace(const std::string& path, std::span<const std::uint8_t> bytes);
 
 /// Runs `write` on another thread, one such write at a time, so that a frame can draw while the disk works.
