@@ -44,7 +44,7 @@ TEST(Launch, RefusesWithAMessageWhatItCannotPlay) {
 }
 
 TEST(Launch, PlaysSilentlyWithoutADeviceAndSavesOnASignal) {
-    for (const std::string_view signal : {"INT", "TERM"}) {
+    for (const std::string_view signal : {"INT", "TERM", "HUP"}) {
         std::string script = prelude + "launch; kill -";
         script.append(signal).append(R"( $pid; wait $pid || exit
             grep -c 'plays silently' log

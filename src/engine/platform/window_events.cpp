@@ -41,7 +41,12 @@ void post_key(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 void catch_stop_signals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { is_stopping = 1; });
+    const auto stop = [](int) { is_stopping = 1; };
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, stop);
+    // A game started under nohup was asked to outlive its terminal.
+    struct sigaction hangup {};
+    sigaction(SIGHUP, nullptr, &hangup);
+    if (hangup.sa_handler != SIG_IGN) std::signal(SIGHUP, stop);
     // A limit on file size is a full disk, not a reason to die.
     std::signal(SIGXFSZ, SIG_IGN);
 }
