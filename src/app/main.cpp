@@ -9,7 +9,7 @@ int main(int argc, char** argv) try {
     options.window_icon = "ui/pictures/app_icon";
 
     CLI::App app("Gritwheel: two pedals and nitro over the hills.", "gritwheel");
-    add_common_options(app, options);
+    add_common_options(app, options, Application::has_development_mode());
     app.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     app.set_version_flag("--version", Application::product_name() + " " + Application::version());
     CLI11_PARSE(app, argc, argv);

@@ -3,14 +3,18 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-/// The options that the game and the playtest tool share. `Options` has the fields of those names.
+/// The options that the game and the playtest tool share. `Options` has the fields of those names. A build
+/// that has no development mode still takes `--development`, to refuse it with a reason, but does not offer
+/// it.
 template <class Options>
-void add_common_options(CLI::App& app, Options& options) {
+void add_common_options(CLI::App& app, Options& options, bool offers_development) {
     app.add_option("--data-dir", options.data_dir, "Where the save and the ghosts are kept")
         ->type_name("DIR");
     app.add_option("--settings", options.settings_file, "Settings to merge over assets/settings.json")
         ->type_name("FILE");
-    app.add_flag("--development", options.development, "Allow the cheats and write the development log");
+    CLI::Option* development =
+        app.add_flag("--development", options.development, "Allow the cheats and write the development log");
+    if (!offers_development) development->group("");  // An option in no group is left out of --help.
 
     const auto read_size = [&options](const std::string& size) {
         char rest = 0;

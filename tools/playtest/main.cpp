@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "options.h"
 #include "playtest/commands.h"
@@ -8,7 +9,7 @@
 int main(int argc, char** argv) try {
     PlaytestOptions options;
     CLI::App app("Plays Gritwheel without a window: one command a line in, one line of JSON out.");
-    add_common_options(app, options);
+    add_common_options(app, options, Application::has_development_mode());
     app.get_option("--data-dir")->required();
     app.add_option("--fps", options.fps, "Frames for each simulated second")->check(CLI::Range(1, 1000));
     app.add_option("--seed", options.seed, "Of the random generator");

@@ -22,10 +22,11 @@ std::string version() { return GRITWHEEL_VERSION; }
 std::string device_manufacturer() { return firmware_field("sys_vendor"); }
 std::string device_model() { return firmware_field("product_name"); }
 bool is_development() { return development_build; }
+bool has_development_mode() { return !GRITWHEEL_SHIPPING; }
 
 void set_development(bool development) {
-    constexpr bool is_shipping = GRITWHEEL_SHIPPING;
-    if (development && is_shipping) throw std::runtime_error("A shipping build has no development mode.");
+    if (development && !has_development_mode())
+        throw std::runtime_error("A shipping build has no development mode.");
     development_build = development;
 }
 

@@ -10,6 +10,8 @@ std::string version();
 
 /// The development-build flag, which `--development` sets.
 bool is_development();
+/// False in a shipping build.
+bool has_development_mode();
 /// Throws when a shipping build is asked to switch it on.
 void set_development(bool development);
 
