@@ -33,13 +33,20 @@ Price read_price(const DataNode& entry, bool is_first) {
             entry["level"].integer(1, highest_xp_level)};
 }
 
+/// Each asks for at least the level of the one before it: the map list and the garage show them in this
+/// order, which must be the order in which the player's level opens them.
 std::vector<Listing> read_listings(const DataNode& list) {
     std::vector<Listing> listings;
     std::set<std::string> ids;
     for (const DataNode& entry : read_list(list, 1)) {
         allow_fields(entry, {"id", "coins", "bars", "level"});
         if (!ids.insert(read_name(entry["id"])).second) entry["id"].fail("is listed twice");
-        listings.push_back({entry["id"], read_price(entry, listings.empty())});
+        const Price price = read_price(entry, listings.empty());
+        if (!listings.empty() && price.level < listings.back().price.level) {
+            entry["level"].fail(
+                fmt::format("is lower than that of {}, the one before", listings.back().id.text()));
+        }
+        listings.push_back({entry["id"], price});
     }
     return listings;
 }

@@ -68,4 +68,22 @@ TEST(Catalog, RefusesBadDataByFileAndField) {
     EXPECT_EQ(complaint({"tracks/coast.json", "/sections/unused", json::array({line})}), "accepted");
 }
 
+TEST(Catalog, RefusesAMapOrVehicleThatAsksForALowerLevelThanTheOneBefore) {
+    struct Case {
+        std::string pointer;
+        int level;
+        std::string complaint;
+    };
+    for (const auto& [pointer, level, expected] : {
+             Case{"/maps/6/level", 6,
+                  "prices.json: maps[6].level: is lower than that of terraces, the one before"},
+             {"/maps/4/level", 8, "prices.json: maps[5].level: is lower than that of frost, the one before"},
+             {"/vehicles/9/level", 13,
+              "prices.json: vehicles[9].level: is lower than that of rover, the one before"},
+             {"/vehicles/9/level", 14, "accepted"},
+         }) {
+        EXPECT_EQ(complaint({"prices.json", pointer, level}), expected) << pointer << " at " << level;
+    }
+}
+
 }  // namespace
