@@ -43,6 +43,31 @@ TEST(Launch, RefusesWithAMessageWhatItCannotPlay) {
     }
 }
 
+TEST(Launch, NamesTheDataFileThatTheDesignerEdits) {
+    struct Case {
+        std::string layout, program, message;
+    };
+    // A folder of tracks with a broken one, which the build would link to and an installation would hold.
+    const std::string broken_tracks = R"(
+        mkdir assets && ln -s "$build"/assets/* assets/ && rm assets/tracks
+        mkdir -p source/tracks && cp -L "$build"/assets/tracks/* source/tracks/
+        rm source/tracks/coast.json && echo { > source/tracks/coast.json
+        cp "$build/gritwheel" "$build/gritwheel-inspect" .
+    )";
+    const std::string built = R"(ln -s "$PWD/source/tracks" assets/tracks)";
+    const std::string installed = "mv source/tracks assets/";
+    for (const auto& [layout, program, message] : {
+             Case{built, "./gritwheel --data-dir save", "./source/tracks/coast.json: is not valid JSON"},
+             {built, "./gritwheel-inspect", "./source/tracks/coast.json: is not valid JSON"},
+             {installed, "./gritwheel --data-dir save", "./assets/tracks/coast.json: is not valid JSON"},
+         }) {
+        const ShellResult result = run_shell(prelude + broken_tracks + layout + "\n" + program +
+                                             R"( 2>&1 | sed "s|$(pwd -P)|.|g"; exit ${PIPESTATUS[0]})");
+        EXPECT_NE(result.status, 0) << program;
+        EXPECT_THAT(result.output, HasSubstr(message)) << program;
+    }
+}
+
 TEST(Launch, PlaysSilentlyWithoutADeviceAndSavesOnASignal) {
     for (const std::string_view signal : {"INT", "TERM", "HUP"}) {
         std::string script = prelude + "launch; kill -";

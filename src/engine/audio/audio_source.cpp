@@ -8,9 +8,9 @@
 
 namespace {
 
-std::string file_of(std::string_view path) {
-    return Files::asset_path("sound/" + std::string(path) + ".ogg");
-}
+std::string asset_of(std::string_view path) { return "sound/" + std::string(path) + ".ogg"; }
+
+std::string file_of(std::string_view path) { return Files::asset_path(asset_of(path)); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ AudioClip AudioClip::find(std::string_view path) {
 
 AudioClip AudioClip::load(std::string_view path) {
     const AudioClip clip = find(path);
-    if (!clip) throw DataError(file_of(path) + ": is missing");
+    if (!clip) throw DataError(Files::asset_origin(asset_of(path)) + ": is missing");
     return clip;
 }
 

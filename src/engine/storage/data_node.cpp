@@ -73,7 +73,7 @@ void merge(Json& base, const Json& value, const DataNode& overrides) {
 DataNode::DataNode(std::shared_ptr<const Document> document, const void* value, std::string path)
     : document_(std::move(document)), value_(value), path_(std::move(path)) {}
 
-DataNode DataNode::load_asset(std::string_view name) { return load_file(Files::asset_path(name)); }
+DataNode DataNode::load_asset(std::string_view name) { return load_file(Files::asset_origin(name)); }
 
 DataNode DataNode::load_file(const std::string& path) {
     Bytes bytes;

@@ -95,6 +95,12 @@ std::string Files::asset_path(std::string_view name) {
     return assets / name;
 }
 
+std::string Files::asset_origin(std::string_view name) {
+    std::error_code unreadable;
+    const fs::path origin = fs::weakly_canonical(asset_path(name), unreadable);
+    return unreadable ? asset_path(name) : origin.string();
+}
+
 bool Files::exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 Bytes Files::read(const std::string& path, std::size_t max_size) {

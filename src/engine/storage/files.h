@@ -17,6 +17,9 @@ namespace Files {
 std::string data_path(std::string_view name);
 /// A file among the game's assets, which are found from where the executable is.
 std::string asset_path(std::string_view name);
+/// The same file with every link followed, for errors. The build links its data to the source tree, so this
+/// names the file that the designer edits; an installed game names its own copy.
+std::string asset_origin(std::string_view name);
 
 bool exists(const std::string& path);
 /// Refuses a file longer than `max_size`.
