@@ -68,8 +68,8 @@ Shape& add_collider(Object& object) {
 
 void add_hull(Object& body, const VehicleDesign& design) {
     auto& rigid = body.add<Body>();
-    rigid.set_linear_drag(0.06f);
-    rigid.set_angular_drag(1.2f);
+    rigid.set_linear_drag(design.drag);
+    rigid.set_angular_drag(design.angular_drag);
 
     float area = 0;
     for (const Bounds& box : design.hull) area += box.size().x * box.size().y;
@@ -78,7 +78,7 @@ void add_hull(Object& body, const VehicleDesign& design) {
         collider.offset = box.center();
         collider.size = box.size();
         collider.density = design.body_mass / 2 / area;  // The controller doubles the mass.
-        collider.set_material({"Hull", 0.05f, 0});
+        collider.set_material({"Hull", design.hull_friction, 0});
     }
 }
 
@@ -109,13 +109,13 @@ WheelJoint& add_wheel(Object& body, Object& wheel, const VehicleEntry& vehicle, 
     const VehicleDesign::Axle& axle = design.axles[index];
     auto& joint = body.add<WheelJoint>();
     joint.connected_body = wheel.add<Body>();
-    joint.connected_body->set_angular_drag(0.2f);
+    joint.connected_body->set_angular_drag(design.wheel_angular_drag);
     joint.use_motor = index == 0;
     joint.motor.max_torque = axle.torque;
     // Only a middle wheel keeps this. It is soft, so that a bump under it does not lift the outer ones.
-    joint.suspension = {design.upgrades.suspensionMin * 0.75f, design.upgrades.dampingMax};
+    joint.suspension = {design.upgrades.suspensionMin * design.middle_spring, design.upgrades.dampingMax};
     joint.max_compression = design.travel + resting_sag(design);
-    joint.max_extension = 0.15f;
+    joint.max_extension = design.extension;
 
     auto& tyre = add_collider<CircleCollider>(wheel);
     tyre.radius = vehicle.look.wheels[index].radius;
@@ -124,42 +124,37 @@ WheelJoint& add_wheel(Object& body, Object& wheel, const VehicleEntry& vehicle, 
     return joint;
 }
 
-ParticleEmitter& add_puffs(Object& object, Color color) {
+ParticleEmitter& add_puffs(Object& object, const Puffs& preset, Color color) {
     auto& puffs = object.add<ParticleEmitter>();
     puffs.order = draw_order::puffs;
     puffs.sprite = Sprite::load("world/puff");
     puffs.is_emitting = false;
-    puffs.drag = 2;
+    puffs.rate = preset.rate;
+    puffs.lifetime = preset.lifetime;
+    puffs.speed = preset.speed;
+    puffs.direction = preset.direction;
+    puffs.spread = preset.spread;
+    puffs.acceleration = preset.acceleration;
+    puffs.drag = preset.drag;
+    puffs.start_size = preset.start_size;
+    puffs.end_size = preset.end_size;
     puffs.start_color = color;
     puffs.end_color = color.with_alpha(0);
     return puffs;
 }
 
-void add_dust(CarController& car, const VehicleLook::Wheel& rear) {
-    const Color color = catalog().maps.at(GameManager::selected_level()).design->look.dust;
+void add_dust(CarController& car, const VehicleEntry& vehicle) {
+    const MapEntry& map = catalog().maps.at(GameManager::selected_level());
+    const VehicleLook::Wheel& rear = vehicle.look.wheels.front();
     car.particlePosition =
         add_child_at(car.object(), "DustPosition", rear.position - Vec2{0.5f, 0.8f} * rear.radius);
-    auto& dust = add_puffs(car.object().add_child("Dust"), color);
-    dust.rate = 45;
-    dust.lifetime = {0.45f, 0.9f};
-    dust.speed = {2.5f, 7};
-    dust.direction = 152;
-    dust.acceleration = {0, 1.5f};
-    dust.start_size = 0.45f;
-    dust.end_size = 1.7f;
-    car.wheelParticle = dust;
+    car.wheelParticle =
+        add_puffs(car.object().add_child("Dust"), vehicle.design->dust, map.design->look.dust);
 }
 
-void add_smoke(CarController& car, Vec2 exhaust) {
-    auto& smoke = add_puffs(add_child_at(car.object(), "Smoke", exhaust), Color::rgb(0x9aa0aa, 0.8f));
-    smoke.rate = 34;
-    smoke.lifetime = {0.4f, 0.7f};
-    smoke.speed = {1.5f, 3};
-    smoke.direction = 140;
-    smoke.acceleration = {0, 2.5f};
-    smoke.start_size = 0.3f;
-    smoke.end_size = 1.2f;
-    car.smoke = smoke;
+void add_smoke(CarController& car, const VehicleDesign& design) {
+    car.smoke =
+        add_puffs(add_child_at(car.object(), "Smoke", *design.exhaust), design.smoke, design.smoke.color);
     car.useSmoke = true;
 }
 
@@ -175,8 +170,8 @@ CarController& add_controller(Object& body, const VehicleEntry& vehicle) {
     car.data = design.upgrades;
     car.centerOfMass = add_child_at(body, "CenterOfMass", design.center_of_mass);
     add_child_at(body, "NO2_port", design.nitro_port);
-    add_dust(car, vehicle.look.wheels.front());
-    if (design.exhaust) add_smoke(car, *design.exhaust);
+    add_dust(car, vehicle);
+    if (design.exhaust) add_smoke(car, design);
     return car;
 }
 

@@ -61,6 +61,37 @@ CarController::UpgradeData read_upgrades(const DataNode& upgrades) {
     return data;
 }
 
+ParticleEmitter::Range read_least_most(const DataNode& pair, ParticleEmitter::Range fallback, float min,
+                                       float max) {
+    if (!pair) return fallback;
+    const Range range = read_range(pair, min, max);
+    if (range.first > range.last) pair.fail("must give the least, then the most");
+    return {range.first, range.last};
+}
+
+/// Leaves what the file does not give as it was.
+void read_puffs(const DataNode& record, Puffs& puffs, bool is_coloured) {
+    if (!record) return;
+    allow_fields(record, {"rate", "lifetime", "speed", "direction", "spread", "acceleration", "drag", "size",
+                          "color"});
+    puffs.rate = read_number(record["rate"], puffs.rate, 0, 200);
+    puffs.lifetime = read_least_most(record["lifetime"], puffs.lifetime, 0.05f, 5);
+    puffs.speed = read_least_most(record["speed"], puffs.speed, 0, 30);
+    puffs.direction = read_number(record["direction"], puffs.direction, -360, 360);
+    puffs.spread = read_number(record["spread"], puffs.spread, 0, 180);
+    if (record["acceleration"]) puffs.acceleration = record["acceleration"].vec2();
+    puffs.drag = read_number(record["drag"], puffs.drag, 0, 10);
+    if (const DataNode size = record["size"]) {
+        const Range range = read_range(size, 0.05f, 5);
+        puffs.start_size = range.first;
+        puffs.end_size = range.last;
+    }
+    if (const DataNode color = record["color"]) {
+        if (!is_coloured) color.fail("comes from the map");
+        puffs.color = color.color();
+    }
+}
+
 }  // namespace
 
 float VehicleDesign::total_mass() const {
@@ -70,8 +101,11 @@ float VehicleDesign::total_mass() const {
 }
 
 VehicleDesign VehicleDesign::read(const DataNode& file) {
-    allow_fields(file, {"name", "engine_sound", "hull", "head", "wheels", "nitro_port", "exhaust",
-                        "body_mass", "center_of_mass", "travel", "zoom_out", "upgrades"});
+    allow_fields(file, {"name",           "engine_sound", "hull",          "head",
+                        "wheels",         "nitro_port",   "exhaust",       "body_mass",
+                        "center_of_mass", "travel",       "zoom_out",      "upgrades",
+                        "drag",           "angular_drag", "hull_friction", "wheel_angular_drag",
+                        "middle_spring",  "extension",    "dust",          "smoke"});
     allow_fields(file["head"], {"center", "radius"});
     VehicleDesign design{.engine_sound = AudioClip::find("engines/" + file["engine_sound"].text()),
                          .head = file["head"]["center"].vec2(),
@@ -86,6 +120,16 @@ VehicleDesign VehicleDesign::read(const DataNode& file) {
     if (!design.engine_sound) file["engine_sound"].fail("names no sound in sound/engines");
     for (const DataNode& box : read_list(file["hull"], 1)) design.hull.push_back(read_box(box));
     if (file["exhaust"]) design.exhaust = file["exhaust"].vec2();
+
+    design.drag = read_number(file["drag"], design.drag, 0, 1);
+    design.angular_drag = read_number(file["angular_drag"], design.angular_drag, 0, 10);
+    design.hull_friction = read_number(file["hull_friction"], design.hull_friction, 0, 2);
+    design.wheel_angular_drag = read_number(file["wheel_angular_drag"], design.wheel_angular_drag, 0, 5);
+    design.middle_spring = read_number(file["middle_spring"], design.middle_spring, 0.1f, 1.5f);
+    design.extension = read_number(file["extension"], design.extension, 0, 1);
+    read_puffs(file["dust"], design.dust, false);
+    read_puffs(file["smoke"], design.smoke, true);
+    if (file["smoke"] && !design.exhaust) file["smoke"].fail("needs an exhaust to come out of");
     return design;
 }
 
