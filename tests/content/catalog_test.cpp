@@ -127,9 +127,12 @@ TEST(Catalog, BuildsAVehicleThatRollsAndShedsPuffsAsItsFileSays) {
     const Catalog changed =
         Catalog::load(changing("vehicles/hauler.json", [&](json& document) { document.merge_patch(feel); }));
     const VehicleEntry& hauler = *std::ranges::find(changed.vehicles, "hauler", &VehicleEntry::id);
+    // Not the map in the save, so that a builder which looked there would show.
+    const MapEntry& map = changed.maps.back();
+    ASSERT_NE(map.design->look.dust, changed.maps.front().design->look.dust);
 
     EmptyStage stage;
-    const Object& root = instantiate({"hauler", [&](Object& made) { build_vehicle(made, hauler); }},
+    const Object& root = instantiate({"hauler", [&](Object& made) { build_vehicle(made, hauler, map); }},
                                      Scenes::root(), [](Object& made) { made.set_active(false); });
     const Object& body = *root.find_child("Body");
     EXPECT_FLOAT_EQ(body.require<Body>().linear_drag(), 0.3f);
@@ -156,6 +159,7 @@ TEST(Catalog, BuildsAVehicleThatRollsAndShedsPuffsAsItsFileSays) {
     EXPECT_FLOAT_EQ(dust.drag, 0.5f);
     EXPECT_FLOAT_EQ(dust.start_size, 0.2f);
     EXPECT_FLOAT_EQ(dust.end_size, 3);
+    EXPECT_EQ(dust.start_color, map.design->look.dust);
 
     // What the file leaves out of a preset stays as it was.
     const auto& smoke = body.find_child("Smoke")->require<ParticleEmitter>();

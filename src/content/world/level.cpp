@@ -5,7 +5,6 @@
 #include "content/world/map_design.h"
 #include "content/world/parts.h"
 #include "content/world/vehicle_design.h"
-#include "core/progress/vehicle_selector.h"
 #include "core/run/game_manager.h"
 #include "core/run/smooth_follow_2d.h"
 #include "engine/audio/audio_source.h"
@@ -19,9 +18,8 @@ namespace {
 
 constexpr float wall_x = -8.5f, start_sign_x = 7;
 
-void add_camera(Object& scene) {
+void add_camera(Object& scene, const VehicleEntry& vehicle) {
     Object& camera = add_child_at(scene, "Camera", {7, 2});
-    const VehicleEntry& vehicle = catalog().vehicles.at(vehicle_selector::selected_vehicle());
     Vec2& view = camera.add<Camera>().min_view;
     view = view * vehicle.design->zoom_out;
     camera.add<SmoothFollow2D>();
@@ -96,12 +94,12 @@ void add_run_controller(Object& scene, const TrackPlan& plan, const Track& track
 
 }  // namespace
 
-void build_level(Object& scene, const MapEntry& map) {
+void build_level(Object& scene, const MapEntry& map, const VehicleEntry& vehicle) {
     const MapDesign& design = *map.design;
     const Track track(design.track);
     Physics::set_gravity({0, -design.track.gravity});
 
-    add_camera(scene);
+    add_camera(scene, vehicle);
     scene.add_child("Canvas").add<Canvas>();
     add_child_at(scene, "StartPosition", track.point_at(0));
     add_run_controller(scene, design.track, track);

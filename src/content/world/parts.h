@@ -9,14 +9,15 @@ struct VehicleEntry;
 
 // The builders that the files of this folder share.
 
-void build_level(Object& scene, const MapEntry& map);
+/// The camera sees as far as `vehicle` needs.
+void build_level(Object& scene, const MapEntry& map, const VehicleEntry& vehicle);
 void build_bridge(Object& bridge, const Track::Gorge& gorge, float friction);
 /// Leaves room around each x of `markers`.
 void build_scenery(Object& scenery, const MapLook& look, const Track& track,
                    const std::vector<float>& markers);
 
-/// The root's origin is on the ground under the vehicle.
-void build_vehicle(Object& root, const VehicleEntry& vehicle);
+/// The root's origin is on the ground under the vehicle. Its dust is the colour of `map`.
+void build_vehicle(Object& root, const VehicleEntry& vehicle, const MapEntry& map);
 void build_ghost(Object& root, const VehicleEntry& vehicle);
 
 inline constexpr Vec2 bottom_center{0.5f, 0};

@@ -143,8 +143,7 @@ ParticleEmitter& add_puffs(Object& object, const Puffs& preset, Color color) {
     return puffs;
 }
 
-void add_dust(CarController& car, const VehicleEntry& vehicle) {
-    const MapEntry& map = catalog().maps.at(GameManager::selected_level());
+void add_dust(CarController& car, const VehicleEntry& vehicle, const MapEntry& map) {
     const VehicleLook::Wheel& rear = vehicle.look.wheels.front();
     car.particlePosition =
         add_child_at(car.object(), "DustPosition", rear.position - Vec2{0.5f, 0.8f} * rear.radius);
@@ -158,7 +157,7 @@ void add_smoke(CarController& car, const VehicleDesign& design) {
     car.useSmoke = true;
 }
 
-CarController& add_controller(Object& body, const VehicleEntry& vehicle) {
+CarController& add_controller(Object& body, const VehicleEntry& vehicle, const MapEntry& map) {
     const VehicleDesign& design = *vehicle.design;
     auto& engine = body.add<AudioSource>();
     engine.clip = design.engine_sound;
@@ -170,14 +169,14 @@ CarController& add_controller(Object& body, const VehicleEntry& vehicle) {
     car.data = design.upgrades;
     car.centerOfMass = add_child_at(body, "CenterOfMass", design.center_of_mass);
     add_child_at(body, "NO2_port", design.nitro_port);
-    add_dust(car, vehicle);
+    add_dust(car, vehicle, map);
     if (design.exhaust) add_smoke(car, design);
     return car;
 }
 
 }  // namespace
 
-void build_vehicle(Object& root, const VehicleEntry& vehicle) {
+void build_vehicle(Object& root, const VehicleEntry& vehicle, const MapEntry& map) {
     const VehicleDesign& design = *vehicle.design;
     const Parts parts = add_pictures(root, vehicle.look, solid, resting_sag(design));
     Object& body = *parts.front();
@@ -186,7 +185,7 @@ void build_vehicle(Object& root, const VehicleEntry& vehicle) {
     add_head(body, design);
     add_collector(body, vehicle.look);
 
-    CarController& car = add_controller(body, vehicle);
+    CarController& car = add_controller(body, vehicle, map);
     for (std::size_t i = 0; i < design.axles.size(); ++i) {
         WheelJoint& joint = add_wheel(body, *parts[i + 1], vehicle, i);
         if (i > 0 && design.axles[i].torque > 0) car.motorWheel2 = joint;

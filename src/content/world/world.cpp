@@ -3,6 +3,7 @@
 #include "content/catalog.h"
 #include "content/world/draw_order.h"
 #include "content/world/parts.h"
+#include "core/progress/vehicle_selector.h"
 #include "core/run/game_manager.h"
 #include "core/run/pickups.h"
 #include "engine/physics/collider.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-std::vector<Template> vehicle_templates(void (*build)(Object&, const VehicleEntry&)) {
+template <class Build>
+std::vector<Template> vehicle_templates(Build build) {
     std::vector<Template> templates;
     for (const VehicleEntry& vehicle : catalog().vehicles) {
         templates.push_back({vehicle.name, [build, &vehicle](Object& root) { build(root, vehicle); }});
@@ -51,10 +53,17 @@ void build_nitro_flame(Object& root) {
 void add_world_content() {
     int number = 0;
     for (const MapEntry& map : catalog().maps) {
-        Scenes::add("Level" + std::to_string(number++), [&map](Object& scene) { build_level(scene, map); });
+        Scenes::add("Level" + std::to_string(number++), [&map](Object& scene) {
+            build_level(scene, map, catalog().vehicles.at(vehicle_selector::selected_vehicle()));
+        });
     }
+    // A fresh copy starts each run, when the map selected is the one being driven.
     resources_controller_v1::define_prefab("racing/StartPoint", [](Object& root) {
-        root.add<StartPoint>().cars = vehicle_templates(build_vehicle);
+        const MapEntry& map = catalog().maps.at(GameManager::selected_level());
+        root.add<StartPoint>().cars =
+            vehicle_templates([&map](Object& vehicle_root, const VehicleEntry& vehicle) {
+                build_vehicle(vehicle_root, vehicle, map);
+            });
     });
     resources_controller_v1::define_prefab(
         "racing/spawn/coin", [](Object& root) { build_pickup<coin_item>(root, "world/coin", 0.8f); });

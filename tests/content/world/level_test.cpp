@@ -2,7 +2,9 @@
 
 #include "content/catalog.h"
 #include "content/world/map_design.h"
+#include "content/world/parts.h"
 #include "content/world/track.h"
+#include "content/world/vehicle_design.h"
 #include "core/game_controller.h"
 #include "core/progress/game_data.h"
 #include "core/run/game_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "playtest/pilot.h"
 #include "playtest/run_steps.h"
+#include "support/empty_stage.h"
 #include "support/test_game.h"
 
 namespace {
@@ -89,6 +92,18 @@ TEST(Level, ABridgeSagsUnderAVehicleAndHoldsOneThatFallsOnIt) {
     EXPECT_GT(current_run()->position.y, loaded);
     EXPECT_LT(loaded, unloaded - 0.3f);
     EXPECT_GT(loaded, unloaded - 2);
+}
+
+TEST(Level, SeesAsFarAsTheVehicleThatItIsBuiltFor) {
+    const auto zoom_out = [](const VehicleEntry& vehicle) { return vehicle.design->zoom_out; };
+    const VehicleEntry& widest = *std::ranges::max_element(catalog().vehicles, {}, zoom_out);
+    ASSERT_GT(zoom_out(widest), zoom_out(catalog().vehicles.front())) << "the one in the save";
+
+    EmptyStage stage;
+    const Object& level =
+        instantiate({"level", [&](Object& scene) { build_level(scene, catalog().maps.front(), widest); }},
+                    Scenes::root(), [](Object& made) { made.set_active(false); });
+    EXPECT_EQ(level.find_child("Camera")->require<Camera>().min_view, Camera().min_view * zoom_out(widest));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ protected:
     Vehicles() {
         map_.design = design_;
         design_->track.course = {{.length = 2000}};
-        Scenes::add("Level0", [this](Object& scene) { build_level(scene, map_); });
+        Scenes::add("Level0", [this](Object& scene) {
+            build_level(scene, map_, catalog().vehicles.at(catalog_index()));
+        });
     }
 
     void for_each_vehicle(const std::function<void()>& trial) {
