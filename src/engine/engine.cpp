@@ -15,7 +15,7 @@
 #include "engine/platform/window_events.h"
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
-#include "engine/render/painter.h"
+#include "engine/render/frame_painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/random.h"
@@ -94,11 +94,11 @@ void free_what_ended() {
 
 void change_scene() {
     if (!change_scene_if_due() || !Display::current()) return;
-    Painter& painter = Display::current()->painter();
+    FramePainter& painter = Display::current()->painter();
     painter.forget_textures();
     // The pictures of the world can be read while the new scene has its first update. A scene that passes
     // straight on to another has none worth reading.
-    if (!is_scene_change_due()) painter.rehearse([&] { Drawable::draw_all(painter); });
+    if (!is_scene_change_due()) painter.rehearse(&Drawable::draw_all);
 }
 
 /// A frame after its drawing.

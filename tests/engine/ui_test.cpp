@@ -5,7 +5,8 @@
 
 #include "engine/physics/joint.h"
 #include "engine/render/display.h"
-#include "engine/render/painter.h"
+#include "engine/render/frame_painter.h"
+#include "engine/render/quad_hider.h"
 #include "engine/render/render_thread.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_store.h"
@@ -377,10 +378,9 @@ TEST(Screen, ARehearsalDrawsNothingAndReadsAheadTheLargestPicturesItAsksFor) {
     game.resize(1280, 720);
     const Bitmap empty = Screen::capture();
     const int before = game.engine().texture_count();
-    Painter& painter = Display::current()->painter();
     const Sprite rays = Sprite::load("ui/pictures/rays");
     // 1024 and 768 pixels square come to more than a frame may read at once, so the smaller is left.
-    painter.rehearse([&] {
+    Display::current()->painter().rehearse([&](Painter& painter) {
         for (const float scale : {1.5f, 0.5f, 2.0f}) {
             painter.rectangle(painter.region(rays, scale), {}, {{0, 0}, {500, 500}}, {});
         }

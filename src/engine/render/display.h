@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/painter.h"
+#include "engine/render/frame_painter.h"
 #include "engine/render/render_thread.h"
 
 /// The window, its renderer and what draws in it. Only the engine uses it. There is one at a time.
@@ -35,11 +35,11 @@ public:
     /// Hands the frame to the render thread: shown if it was drawn, and otherwise only a look at the window.
     void present();
     Bitmap read_pixels();
-    Painter& painter() { return painter_; }
+    FramePainter& painter() { return painter_; }
     /// How long the render thread took over the last frame that it finished.
     double render_seconds() const { return thread_.last_frame_seconds(); }
 
 private:
     RenderThread thread_;
-    Painter painter_{thread_};
+    FramePainter painter_{thread_};
 };

@@ -29,7 +29,7 @@ public:
     const Silhouette& silhouette() const;
 
 private:
-    friend class Painter;
+    friend class PictureScales;
     explicit Sprite(Picture* picture) : picture_(picture) {}
 
     Picture* picture_ = nullptr;

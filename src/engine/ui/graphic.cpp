@@ -74,7 +74,7 @@ void Image::warm(Sprite sprite, Vec2 size, Fit fit) {
 
 void Image::warm_all(const Object& root) {
     if (!Display::current()) return;
-    Painter& painter = Display::current()->painter();
+    FramePainter& painter = Display::current()->painter();
     // An object that is scaled to nothing, to pop in later, counts at its full size.
     const auto warm_below = [&](const auto& self, const Object& object, float zoom) -> void {
         const float own = std::max(std::abs(object.scale().x), std::abs(object.scale().y));
