@@ -157,7 +157,8 @@ TEST(Files, AWriteBehindIsOnTheDiskWhenItsFrameEndsAndReportsThereWhatItThrew) {
     Files::write_behind([] { throw std::runtime_error("no room"); }, report);
     Files::write_behind(
         [path] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Slower than the frame.
+            // A writer slower than the frame is the point: the frame must still wait for it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             Files::replace(path, Bytes{1, 2, 3});
         },
         report);
