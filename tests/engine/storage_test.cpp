@@ -21,13 +21,13 @@ namespace {
 
 Prefs::Values on_disk() { return SaveFile(Files::data_path("save.db"), SaveFile::Access::read_only).read(); }
 
-/// A sound database that holds a table of that name in some other shape.
-Bytes foreign_database() {
-    const std::string path = Files::data_path("foreign.db");
+/// A sound database made by running `sql`.
+Bytes database_from(const std::string& sql) {
+    const std::string path = Files::data_path("made.db");
+    std::filesystem::remove(path);
     sqlite3* database = nullptr;
     sqlite3_open(path.c_str(), &database);
-    sqlite3_exec(database, "CREATE TABLE prefs(a, b, c); INSERT INTO prefs VALUES(1, 2, 3)", nullptr, nullptr,
-                 nullptr);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(database);
     return Files::read(path);
 }
@@ -59,16 +59,50 @@ TEST(Prefs, EveryDamagedSaveIsMovedAsideWhole) {
     Bytes scrambled = Files::read(path);
     std::fill(scrambled.begin() + 4096, scrambled.begin() + 9000, 0xAB);
 
-    for (const auto& [bytes, kept_as] : {std::pair{scrambled, ".damaged"},
-                                         {Bytes(5000, 'x'), ".damaged-2"},
-                                         {foreign_database(), ".damaged-3"}}) {
+    // Each a sound database that a player's row would be lost in, or misread from.
+    const std::string own = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
+    const std::string row = "INSERT INTO prefs VALUES('Coins', 5);";
+    std::vector<Bytes> saves{scrambled, Bytes(5000, 'x')};
+    for (const std::string& sql : std::initializer_list<std::string>{
+             "CREATE TABLE prefs(a, b, c); INSERT INTO prefs VALUES(1, 2, 3);",
+             "CREATE TABLE Prefs(key TEXT PRIMARY KEY, value);" + row,
+             "CREATE TABLE PREFS(key TEXT PRIMARY KEY, value);" + row,
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);" + row,
+             "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 5);",
+             "CREATE TABLE kept(key, value); CREATE VIEW prefs AS SELECT * FROM kept;",
+             own + "CREATE TRIGGER lose BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END;" + row,
+             own + "CREATE UNIQUE INDEX once ON prefs(value);" + row,
+             own + "CREATE TABLE notes(text);" + row,
+             own + "PRAGMA application_id = 7;" + row,
+         }) {
+        saves.push_back(database_from(sql));
+    }
+
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        const std::string kept_as = i == 0 ? ".damaged" : ".damaged-" + std::to_string(i + 1);
         Prefs::close();
-        Files::replace(path, bytes);
-        EXPECT_EQ(Prefs::open(path), Prefs::Opened::after_damage);
+        Files::replace(path, saves[i]);
+        EXPECT_EQ(Prefs::open(path), Prefs::Opened::after_damage) << kept_as;
         EXPECT_TRUE(Prefs::all().empty());
-        EXPECT_EQ(Files::read(path + kept_as), bytes);
+        EXPECT_EQ(Files::read(path + kept_as), saves[i]) << kept_as;
         EXPECT_EQ(count_holding(game.errors(), path + kept_as), 1);
     }
+}
+
+// As the README tells players to set the language, and as every version of the game has made its table.
+TEST(Prefs, ASaveChangedByHandInItsOwnTableIsKept) {
+    EmptyStage game;
+    const std::string path = Files::data_path("save.db");
+    Prefs::close();
+    Files::replace(path, database_from("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+                                       "REPLACE INTO prefs VALUES('Coins', 5);"
+                                       "REPLACE INTO prefs VALUES('SETTING_LANGUAGE', 'German');"));
+    EXPECT_EQ(Prefs::open(path), Prefs::Opened::normally);
+    EXPECT_EQ(std::tuple(Prefs::get_int("Coins"), Prefs::get_string("SETTING_LANGUAGE")),
+              std::tuple(5, "German"));
+    Prefs::set_int("Coins", 6);
+    game.frame();
+    EXPECT_EQ(on_disk(), Prefs::all());
 }
 
 TEST(Prefs, AFullDiskIsLoggedOnceAndTheChangesFollowLater) {

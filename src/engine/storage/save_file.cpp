@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -13,6 +14,12 @@
 #include "engine/storage/files.h"
 
 namespace {
+
+/// What the game's own save holds, row by row of the schema: the table, and the index of its key. Another
+/// program's file, or one changed by hand, may shadow the table, ignore its writes or refuse its keys.
+constexpr std::string_view own_schema =
+    "index sqlite_autoindex_prefs_1 prefs \n"
+    "table prefs prefs CREATE TABLE prefs(key TEXT PRIMARY KEY, value)\n";
 
 /// As many as SQLite's own checkpoint waits for.
 constexpr int pages_worth_a_checkpoint = 1000;
@@ -107,9 +114,9 @@ SaveFile::SaveFile(std::string path, Access access)
     if (Statement verdict(*this, "PRAGMA quick_check(1)"); !verdict.step() || verdict.text(0) != "ok") {
         throw Damaged(path_ + ": failed its integrity check");
     }
+    // Nothing is written, the journal's mode included, before the file is known to be ours.
+    if (!is_ours()) throw Damaged(path_ + ": is not laid out as the game's save");
     if (access != Access::read_write) return;
-    // Nothing is written, the journal's mode included, before the table is known to be ours.
-    if (has_table()) execute("SELECT key, value FROM prefs LIMIT 0");
     execute(
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
@@ -155,6 +162,18 @@ int SaveFile::check(int status) const {
 
 void SaveFile::execute(const char* sql) const {
     check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+bool SaveFile::is_ours() const {
+    Statement marks(*this,
+                    "SELECT user_version, application_id FROM pragma_user_version, pragma_application_id");
+    if (!marks.step() || marks.text(0) != "0" || marks.text(1) != "0") return false;
+    // A fresh file has no schema at all.
+    std::string schema;
+    Statement rows(*this, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+    while (rows.step())
+        schema += fmt::format("{} {} {} {}\n", rows.text(0), rows.text(1), rows.text(2), rows.text(3));
+    return schema.empty() || schema == own_schema;
 }
 
 bool SaveFile::has_table() const {

@@ -39,6 +39,8 @@ public:
 private:
     class Statement;
 
+    /// Holds nothing, or the table that the game makes and nothing besides.
+    bool is_ours() const;
     bool has_table() const;
     void execute(const char* sql) const;
     int check(int status) const;
