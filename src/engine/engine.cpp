@@ -35,13 +35,32 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-/// A strip across the bottom of the screen for a few seconds.
-void show_notice(std::string_view message) {
+/// A strip across the screen, over everything and taking no taps.
+Object& notice_strip(std::string_view message, Vec2 edge, float height) {
     Object& root = Scenes::kept_root().add_child("notice");
-    root.add<Canvas>(UiLayer::advert).call_after(10, [&root] { destroy(root); });
-    Object& strip = root.add_child("strip", at(anchor::bottom, {0, 32}, {Canvas::width, 64}));
+    root.add<Canvas>(UiLayer::advert);
+    const Vec2 inward{0, edge.y > 0 ? -height / 2 : height / 2};
+    Object& strip = root.add_child("strip", at(edge, inward, {Canvas::width, height}));
     strip.add<Image>().color = Color::rgb(0x242522, 0.9f);
-    strip.add_child("message", inset(12)).add<Text>().set_text(message);
+    strip.add_child("message", inset(height * 3 / 16)).add<Text>().set_text(message);
+    return root;
+}
+
+/// Across the bottom of the screen for a few seconds.
+void show_notice(std::string_view message) {
+    Object& root = notice_strip(message, anchor::bottom, 64);
+    root.get<Canvas>()->call_after(10, [&root] { destroy(root); });
+}
+
+/// Along the top while saving fails, where it leaves the pedals free.
+void follow_saving(Ref<Object>& notice) {
+    if (Prefs::is_saving() != static_cast<bool>(notice)) return;
+    if (notice) {
+        destroy(*notice);
+    } else {
+        notice = notice_strip("Your progress is not being saved: the game cannot write to its save.",
+                              anchor::top, 40);
+    }
 }
 
 /// Left to itself, malloc holds on to the megabytes that each decoded picture took for a moment. The second
@@ -102,11 +121,12 @@ void change_scene() {
 }
 
 /// A frame after its drawing.
-void finish_frame() {
+void finish_frame(Ref<Object>& unsaved_notice) {
     Scheduler::run_end_of_frame();
     Mixer::update(Time::real_delta());
     Files::finish_writing();
     Prefs::commit_frame();
+    follow_saving(unsaved_notice);
     change_scene();
     free_what_ended();
 }
@@ -142,6 +162,7 @@ struct Engine::State {
     }
 
     DataDirectory data_directory;
+    Ref<Object> unsaved_notice;
     Clock::time_point last_frame = Clock::now(), next_frame;
     Seconds busy{};
 };
@@ -163,6 +184,7 @@ Engine::Engine(const EngineOptions& options) {
     if (Prefs::open(Files::data_path("save.db")) == Prefs::Opened::after_damage) {
         show_notice("Your save was damaged. It has been set aside, and the game starts fresh.");
     }
+    follow_saving(state_->unsaved_notice);
 }
 
 Engine::~Engine() = default;
@@ -170,7 +192,7 @@ Engine::~Engine() = default;
 void Engine::step(double seconds) {
     if (Scenes::active_name().empty()) change_scene();
     update(seconds);
-    finish_frame();
+    finish_frame(state_->unsaved_notice);
 }
 
 bool Engine::run_frame() {
@@ -181,6 +203,7 @@ bool Engine::run_frame() {
         Input::dispatch();
         Files::finish_writing();
         Prefs::commit_frame();
+        follow_saving(state_->unsaved_notice);
         Mixer::update(0, true);
         // Nothing is drawn, but the render thread still looks at the window.
         display.present();
@@ -193,7 +216,7 @@ bool Engine::run_frame() {
     // A first scene that only passes on to the next is not worth loading pictures for.
     if (Time::frame() > 1 || !is_scene_change_due()) display.draw();
     display.present();
-    finish_frame();
+    finish_frame(state_->unsaved_notice);
     state_->busy = Clock::now() - state_->last_frame;
     return true;
 }

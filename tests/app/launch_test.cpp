@@ -36,6 +36,7 @@ TEST(Launch, RefusesWithAMessageWhatItCannotPlay) {
              {private_copy + R"(rm assets/art/ui/pictures/logo@*; "${game[@]}")", "ui/pictures/logo"},
              {R"(launch; "${game[@]}"; status=$?; kill $pid; wait; exit $status)",
               "Another copy of the game"},
+             {R"(touch save; "${game[@]}")", "The save cannot be kept in save: a file is in the way"},
          }) {
         const ShellResult result = run_shell(prelude + script);
         EXPECT_NE(result.status, 0) << script;
@@ -87,6 +88,25 @@ TEST(Launch, TellsThePlayerOfADamagedSave) {
         printf 'wait 1\nui\n' | "${playtest[@]}" && seq 2000 | cmp - save/save.db.damaged)");
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.output, HasSubstr(R"("text":"Your save was damaged)"));
+}
+
+TEST(Launch, PlaysOnWithoutSavingWhereItCannotSaveAndSaysSo) {
+    const std::string commands = R"(printf 'wait 1\nset {"Coins": 5}\nwait 1\nui\n' > commands;)";
+    for (const char* script : {
+             R"(mkdir -p save/save.db; "${playtest[@]}" < commands)",
+             R"(mkdir -p save/save.db-wal; "${playtest[@]}" < commands)",
+             R"(playtest[2]=$(printf 'x%.0s' {1..250})/$(printf 'y%.0s' {1..250})
+                mkdir -p "${playtest[2]}"; "${playtest[@]}" < commands)",
+             R"(mkdir save; trap '' XFSZ; ulimit -f 0; "${playtest[@]}" < commands)",
+             // On a read-only disk, where the damaged save cannot be set aside.
+             R"(mkdir save; seq 2000 > save/save.db
+                unshare -rm bash -c 'mount --bind -o ro save save && exec "$@"' - "${playtest[@]}" < commands &&
+                    seq 2000 | cmp - save/save.db && ! ls save | grep damaged)",
+         }) {
+        const ShellResult result = run_shell(prelude + commands + script);
+        EXPECT_EQ(result.status, 0) << script << result.output;
+        EXPECT_THAT(result.output, HasSubstr(R"("text":"Your progress is not being saved)")) << script;
+    }
 }
 
 TEST(PlaytestTool, AnswersEveryLineAndGoesOnAfterAFailure) {

@@ -11,6 +11,9 @@
 #include "engine/storage/data_node.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/layout.h"
 #include "support/empty_stage.h"
 #include "support/full_disk.h"
 
@@ -136,6 +139,32 @@ TEST(Prefs, AGameStartedOnAFullDiskPlaysOnItsSaveAndWritesLater) {
     }
     EXPECT_THAT(game.errors(), testing::ElementsAre(HasSubstr("Cannot save for now")));
     game.wait(1);
+    EXPECT_EQ(on_disk(), Prefs::all());
+}
+
+TEST(Prefs, ThePlayerIsToldWhileSavingFailsWithoutLosingAnyTap) {
+    EmptyStage game;
+    EmptyStage::make("hud", [](Object& root) {
+        root.add<Canvas>();
+        root.add_child("under", at(anchor::top, {0, -20}, {Canvas::width, 40})).add<Button>();
+    });
+    const auto is_told = [&game] {
+        return game.text("notice/strip/message").starts_with("Your progress is not being saved");
+    };
+    game.wait(1);
+    EXPECT_FALSE(game.is_visible("notice"));
+    {
+        const FullDisk full;
+        Prefs::set_int("Coins", 5);
+        game.frame();
+        EXPECT_TRUE(is_told());
+        EXPECT_TRUE(game.can_tap("under"));
+        game.wait(3);
+        EXPECT_TRUE(is_told());
+    }
+    EXPECT_THAT(game.errors(), testing::ElementsAre(HasSubstr("Cannot save for now")));
+    game.wait(1);
+    EXPECT_FALSE(game.is_visible("notice"));
     EXPECT_EQ(on_disk(), Prefs::all());
 }
 

@@ -148,6 +148,12 @@ DataDirectory::DataDirectory(const std::string& path) {
     data_directory = path.empty() ? usual_data_directory() : path;
     std::error_code error;
     fs::create_directories(data_directory, error);
+    // A file on the way can never make way for the directory, while a disk that refuses it may take the save
+    // later, or at least the game can be played without one.
+    if (error == std::errc::not_a_directory) {
+        throw std::runtime_error(fmt::format(
+            "The save cannot be kept in {}: a file is in the way. Try --data-dir.", data_directory));
+    }
     if (error) Log::error("Cannot make {}: {}", data_directory, error.message());
 
     // The directory itself is locked, which works on a read-only disk and leaves nothing behind a crash.

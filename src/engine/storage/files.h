@@ -41,7 +41,8 @@ void finish_writing();
 /// Makes a directory the player's data directory and holds it against other copies of the game.
 class DataDirectory {
 public:
-    /// An empty path means the user's usual place. Throws when another copy is using it.
+    /// An empty path means the user's usual place. Throws when another copy is using it, or when a file is
+    /// where it or one of its parents should be.
     explicit DataDirectory(const std::string& path);
     DataDirectory(const DataDirectory&) = delete;
     DataDirectory& operator=(const DataDirectory&) = delete;

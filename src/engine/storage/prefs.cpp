@@ -17,6 +17,8 @@ Values values, unsaved;
 std::string file_path;         ///< Empty while the store is memory only.
 std::optional<SaveFile> file;  ///< Empty after a failure, to be opened again.
 std::optional<double> failed_at;
+/// The save there could be neither read nor set aside, and fresh values must never replace it.
+bool is_kept_from_disk = false;
 
 const Value* find_value(std::string_view key) {
     if (on_read) on_read(key);
@@ -47,16 +49,32 @@ Values read_as_it_stands() {
     }
 }
 
-void read_file() {
+/// False when the save there can be read in no way.
+bool read_file() {
     try {
         values = file.emplace(file_path, SaveFile::Access::read_write).read();
+        return true;
     } catch (const SaveFile::Damaged&) {
         throw;
     } catch (const std::runtime_error& error) {
+        try {
+            if (Files::exists(file_path)) values = read_as_it_stands();
+        } catch (const SaveFile::Damaged&) {
+            throw;
+        } catch (const std::runtime_error& unreadable) {
+            Log::error("The save cannot be read ({}). The game plays on without saving.", unreadable.what());
+            return false;
+        }
         note_failure(error);
-        // If even this fails the game must not start: its fresh values would later replace the real ones.
-        if (Files::exists(file_path)) values = read_as_it_stands();
+        return true;
     }
+}
+
+/// Fresh values written there would later replace the real ones.
+Opened keep_from_disk() {
+    file.reset();
+    is_kept_from_disk = true;
+    return Opened::without_saving;
 }
 
 }  // namespace
@@ -90,8 +108,10 @@ void set_int(std::string_view key, int value) { set(key, std::int64_t{value}); }
 void set_float(std::string_view key, float value) { set(key, double{value}); }
 void set_string(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
+bool is_saving() { return !failed_at && !is_kept_from_disk; }
+
 void save() {
-    if (unsaved.empty() || file_path.empty()) return;
+    if (unsaved.empty() || file_path.empty() || is_kept_from_disk) return;
     try {
         if (!file) file.emplace(file_path, SaveFile::Access::read_write);
         file->write(unsaved);
@@ -112,14 +132,21 @@ Opened open(const std::string& path) {
     close();
     file_path = path;
     try {
-        read_file();
-        return Opened::normally;
+        return read_file() ? Opened::normally : keep_from_disk();
     } catch (const SaveFile::Damaged& error) {
         file.reset();
+        std::string kept_as;
+        try {
+            kept_as = SaveFile::move_aside(file_path);
+        } catch (const std::runtime_error& failure) {
+            Log::error(
+                "The save is damaged ({}) and cannot be set aside ({}). The game plays on without saving.",
+                error.what(), failure.what());
+            return keep_from_disk();
+        }
         Log::error("The save is damaged ({}). It is kept as {}, and the game starts fresh.", error.what(),
-                   SaveFile::move_aside(file_path));
-        read_file();
-        return Opened::after_damage;
+                   kept_as);
+        return read_file() ? Opened::after_damage : keep_from_disk();
     }
 }
 
@@ -127,6 +154,7 @@ void close() {
     save();
     file.reset();
     file_path.clear();
+    is_kept_from_disk = false;
     failed_at.reset();
     values.clear();
     unsaved.clear();

@@ -24,6 +24,8 @@ void set_string(std::string_view key, std::string_view value);
 
 /// A failure is logged, and the changes are written by a later save.
 void save();
+/// False from a failure to save until a save works, and for good when the save could not be read.
+bool is_saving();
 
 using Value = std::variant<std::int64_t, double, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -33,9 +35,10 @@ void set(std::string_view key, Value value);
 /// Told of each key that is asked for. It is how the endurance tool learns which keys there are.
 inline void (*on_read)(std::string_view key) = nullptr;
 
-enum class Opened { normally, after_damage };
+enum class Opened { normally, after_damage, without_saving };
 
-/// Reads the database; a damaged one is moved aside. Until then the store is memory only.
+/// Reads the database; a damaged one is moved aside. Until then the store is memory only, and for good when
+/// the database can be neither read nor moved aside.
 Opened open(const std::string& path);
 /// For the engine's loop: `save`, but not in every frame while saving fails.
 void commit_frame();
