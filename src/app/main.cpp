@@ -20,5 +20,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     Log::error(error.what());
+    Application::show_failure(error.what());
     return 1;
 }

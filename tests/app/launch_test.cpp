@@ -9,6 +9,7 @@ namespace {
 /// The real executable, drawing off screen, with no sound device. `launch` returns once it is playing.
 const std::string prelude = R"(
     export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
+    unset DISPLAY WAYLAND_DISPLAY  # A failure would wait for its window to be closed.
     game=("$build/gritwheel" --size 320x180 --data-dir save)
     playtest=("$build/gritwheel-playtest" --data-dir save)
     launch() {
@@ -67,6 +68,20 @@ TEST(Launch, NamesTheDataFileThatTheDesignerEdits) {
         EXPECT_NE(result.status, 0) << program;
         EXPECT_THAT(result.output, HasSubstr(message)) << program;
     }
+}
+
+// A game started from the desktop has no terminal for its standard error.
+TEST(Launch, ShowsWhyItCannotStartInAWindowOfItsOwn) {
+    const ShellResult result = run_shell(prelude + R"(
+        touch save
+        xvfb-run --auto-servernum env -u SDL_VIDEODRIVER bash -c '
+            "$@" 2>log & pid=$!
+            for i in $(seq 400); do xwininfo -root -tree | grep -q "\"Gritwheel\"" && break; sleep 0.05; done
+            kill -0 $pid && echo shown
+            kill $pid' - "${game[@]}"
+        cat log)");
+    EXPECT_THAT(result.output, testing::StartsWith("shown\n"));
+    EXPECT_THAT(result.output, HasSubstr("The save cannot be kept in save"));
 }
 
 TEST(Launch, PlaysSilentlyWithoutADeviceAndSavesOnASignal) {

@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <stdexcept>
 
@@ -28,6 +30,10 @@ void set_development(bool development) {
     if (development && !has_development_mode())
         throw std::runtime_error("A shipping build has no development mode.");
     development_build = development;
+}
+
+void show_failure(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, product_name().c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace Application
