@@ -40,6 +40,33 @@ private:
 
 class Plain : public Component {};
 
+/// Calls the base hooks from its overrides, which must not take it off their phases.
+class Polite : public Component {
+public:
+    explicit Polite(std::string polite_name) : name(std::move(polite_name)) {}
+    std::string name;
+
+private:
+    void on_fixed_step() override {
+        Component::on_fixed_step();
+        calls.push_back(name + " step");
+    }
+    void on_frame() override {
+        Component::on_frame();
+        calls.push_back(name + " frame");
+    }
+    void on_late_frame() override {
+        Component::on_late_frame();
+        calls.push_back(name + " late");
+    }
+};
+
+/// Overrides nothing itself, so its phases are those of the class it comes from.
+class PoliteHeir : public Polite {
+public:
+    using Polite::Polite;
+};
+
 Routine count_waits(int* count, int times, Wait wait) {
     while (*count < times) {
         co_await wait;
@@ -97,6 +124,21 @@ TEST(Scene, RunsHooksInPhasesAndInTheOrderOfAdding) {
     game.frame();
     EXPECT_THAT(take_calls(), ElementsAre("a start", "b start", "a step", "b step", "a frame", "b frame",
                                           "a late", "b late"));
+}
+
+TEST(Scene, AHookThatCallsTheBaseKeepsItsPhaseAndSoDoesItsCopy) {
+    EmptyStage game(50);
+    Object& original = Scenes::root().add_child("original");
+    original.add<PoliteHeir>("a");
+    original.add<Plain>();
+    Object& copy = duplicate(original, Scenes::root());
+    copy.require<Polite>().name = "b";
+    for (int frame = 0; frame < 2; ++frame) {
+        take_calls();
+        game.frame();
+        EXPECT_THAT(calls, ElementsAre("a step", "b step", "a frame", "b frame", "a late", "b late"))
+            << "frame " << frame;
+    }
 }
 
 TEST(Scene, StartsWhatAStartAddsWithinTheSameFrame) {

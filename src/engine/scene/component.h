@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 
 #include "engine/scene/ref.h"
@@ -31,7 +32,8 @@ public:
 
 protected:
     Component() = default;
-    Component(const Component& original) : Entity(original), enabled_(original.enabled_) {}
+    Component(const Component& original)
+        : Entity(original), phases_(original.phases_), enabled_(original.enabled_) {}
 
     /// Once, when the object first is active: after its whole scene or template is built, and before any
     /// `on_enable` there. For a component added to a live object, inside `add`.
@@ -39,10 +41,10 @@ protected:
     virtual void on_enable() {}
     /// Once, before the first step or frame; late enough for whoever added it to have set its fields.
     virtual void on_start() {}
-    // The defaults take the component off the list of that phase, so never call them from an override.
-    virtual void on_fixed_step() { phases_ &= ~fixed_step_phase; }
-    virtual void on_frame() { phases_ &= ~frame_phase; }
-    virtual void on_late_frame() { phases_ &= ~late_frame_phase; }
+    // Only a component whose type overrides one of these is called for its phase.
+    virtual void on_fixed_step() {}
+    virtual void on_frame() {}
+    virtual void on_late_frame() {}
     virtual void on_disable() {}
     /// Only for a component that was created.
     virtual void on_destroy() {}
@@ -65,10 +67,28 @@ private:
 
     enum Phase : unsigned { fixed_step_phase = 1, frame_phase = 2, late_frame_phase = 4 };
 
+    /// The phases whose hook `T`, or a class between it and `Component`, overrides. A hook that a class
+    /// below declares private or protected cannot be named from here, which tells of an override too.
+    template <class T>
+    static constexpr unsigned phases_of() {
+        using Hook = void (Component::*)();
+        constexpr bool inherits_step = requires {
+            { &T::on_fixed_step } -> std::same_as<Hook>;
+        };
+        constexpr bool inherits_frame = requires {
+            { &T::on_frame } -> std::same_as<Hook>;
+        };
+        constexpr bool inherits_late = requires {
+            { &T::on_late_frame } -> std::same_as<Hook>;
+        };
+        return (inherits_step ? 0u : fixed_step_phase) | (inherits_frame ? 0u : frame_phase) |
+               (inherits_late ? 0u : late_frame_phase);
+    }
+
     Object* object_ = nullptr;
     Component* (*clone_)(const Component&) = nullptr;
     std::uint64_t serial_ = 0;
-    unsigned phases_ = fixed_step_phase | frame_phase | late_frame_phase;
+    unsigned phases_ = 0;         ///< Decided when the component is added.
     unsigned routine_epoch_ = 0;  ///< Routines started in an earlier epoch are over.
     bool enabled_ = true, active_ = false, created_ = false, started_ = false, dying_ = false;
 };

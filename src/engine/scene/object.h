@@ -56,6 +56,7 @@ public:
     template <class T, class... Arguments>
     T& add(Arguments&&... arguments) {
         auto* component = new T(std::forward<Arguments>(arguments)...);
+        component->phases_ = Component::phases_of<T>();
         Component* (*clone)(const Component&) = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) {
             clone = [](const Component& original) -> Component* {

@@ -184,7 +184,10 @@ void Stage::run_starts() {
         Component* component = state.pending_starts[i].get();
         if (!component || !component->active_ || component->started_) continue;
         component->started_ = true;
-        for (auto* list : {&state.fixed_step, &state.frame, &state.late_frame}) {
+        for (auto [list, phase] : {std::pair{&state.fixed_step, Component::fixed_step_phase},
+                                   {&state.frame, Component::frame_phase},
+                                   {&state.late_frame, Component::late_frame_phase}}) {
+            if ((component->phases_ & phase) == 0) continue;
             const auto later = std::upper_bound(list->begin(), list->end(), component,
                                                 [](auto* a, auto* b) { return a->serial_ < b->serial_; });
             list->insert(later, component);
@@ -194,26 +197,17 @@ void Stage::run_starts() {
     state.pending_starts.clear();
 }
 
-void Stage::run_phase(std::vector<Component*>& list, unsigned phase, void (Component::*hook)()) {
-    bool has_idlers = false;
+void Stage::run_phase(const std::vector<Component*>& list, void (Component::*hook)()) {
     for (Component* component : list) {
-        if (!component->active_) continue;
-        guarded(component, [&] { (component->*hook)(); });
-        has_idlers |= (component->phases_ & phase) == 0;
+        if (component->active_) guarded(component, [&] { (component->*hook)(); });
     }
-    if (has_idlers)
-        std::erase_if(list, [phase](auto* component) { return (component->phases_ & phase) == 0; });
 }
 
-void Stage::run_fixed_step() {
-    run_phase(state.fixed_step, Component::fixed_step_phase, &Component::on_fixed_step);
-}
+void Stage::run_fixed_step() { run_phase(state.fixed_step, &Component::on_fixed_step); }
 
-void Stage::run_frame() { run_phase(state.frame, Component::frame_phase, &Component::on_frame); }
+void Stage::run_frame() { run_phase(state.frame, &Component::on_frame); }
 
-void Stage::run_late_frame() {
-    run_phase(state.late_frame, Component::late_frame_phase, &Component::on_late_frame);
-}
+void Stage::run_late_frame() { run_phase(state.late_frame, &Component::on_late_frame); }
 
 void Stage::announce_focus(bool has_focus) {
     for (const Object* root : {&kept_root(), &scene_root()}) {

@@ -37,7 +37,7 @@ private:
     static std::unique_ptr<Object> make_root();
     static void update_flags(Object& object, std::vector<Component*>& affected);
     static void create(Component& component);
-    static void run_phase(std::vector<Component*>& list, unsigned phase, void (Component::*hook)());
+    static void run_phase(const std::vector<Component*>& list, void (Component::*hook)());
     static void for_each_entity(const Object& object, const std::function<void(const Entity&)>& visit);
     static std::unique_ptr<Object> copy_tree(const Object& original);
 };
