@@ -22,7 +22,7 @@ void AdManager::on_create() {
     }
     Instance = *this;
     Scenes::keep_across_loads(object());
-    Scenes::on_loaded.add(*this, [this](const std::string& /*scene*/) { OnSceneLoaded(); });
+    Scenes::on_loaded().add(*this, [this](const std::string& /*scene*/) { OnSceneLoaded(); });
     if (adsEnabled) switch_on();
     if (shroud) shroud->set_active(false);
 }

@@ -13,6 +13,7 @@
 #include "ad_management/common/reward.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/event.h"
+#include "engine/scene/renewal.h"
 
 namespace Velmora::AdManagement {
 
@@ -33,6 +34,7 @@ public:
     static constexpr std::chrono::minutes minUpdateInterval{30};
 
     static inline Ref<AdManager> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Event<int> OnRewardEarnedEvent;  ///< With the sum of a frame's rewards, which is never negative.
     Event<> OnAdsEnabled, OnAdsDisabled, OnAdsReady;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/renewal.h"
 #include "sdk/admob.h"
 
 namespace Velmora::AdManagement {
@@ -40,6 +41,7 @@ private:
     void leave();
 
     static inline std::set<std::string> singletonBanners;
+    static inline const bool renewed_ = renew_with_each_engine(singletonBanners);
 
     std::optional<Sdk::Admob::BannerView> banner;
     std::string bannerID;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/event.h"
+#include "engine/scene/renewal.h"
 #include "sdk/applovin.h"
 
 namespace Velmora::AdManagement {
@@ -12,6 +13,7 @@ namespace Velmora::AdManagement {
 class AppLovinEvents : public Sdk::AppLovin::Receiver {
 public:
     static inline Ref<AppLovinEvents> instance;
+    static inline const bool renewed_ = renew_with_each_engine(instance);
 
     Event<> OnInterstitialLoaded, OnInterstitialFailed, OnInterstitialClosed;
     Event<> OnRewardedLoaded, OnRewardedFailed, OnRewardedClosed;

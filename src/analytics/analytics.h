@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/renewal.h"
 
 /// Sends named events to both analytics services. Nothing comes back.
 class Analytics {
@@ -16,6 +17,7 @@ public:
 
 private:
     static inline std::string lastEventName;
+    static inline const bool renewed_ = renew_with_each_engine(lastEventName);
 };
 
 /// Notes for the developer, which never leave the device.
@@ -34,4 +36,5 @@ private:
     void on_create() override;
 
     static inline bool initialized = false;
+    static inline const bool renewed_ = renew_with_each_engine(initialized);
 };

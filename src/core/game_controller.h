@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 #include "frontend/util/helper.h"
 
 class fb;
@@ -14,6 +15,7 @@ class game_controller : public Component {
 public:
     static inline Ref<game_controller> Instance;  ///< The first; a later one destroys its own object.
     static inline int count_interstitial = 0;
+    static inline const bool renewed_ = renew_with_each_engine(Instance, count_interstitial);
 
     static game_controller* instance() { return Instance.get(); }
     fb* get_fb() const;

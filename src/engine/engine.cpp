@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/mixer.h"
+#include "engine/engine_state.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/physics/physics.h"
@@ -161,6 +162,7 @@ struct Engine::State {
         return Seconds(now - std::exchange(last_frame, now)).count();
     }
 
+    EngineState modules;  ///< First, so that it outlives the rest.
     DataDirectory data_directory;
     Ref<Object> unsaved_notice;
     Clock::time_point last_frame = Clock::now(), next_frame;
@@ -170,13 +172,13 @@ struct Engine::State {
 Engine::Engine(const EngineOptions& options) {
     tune_allocator();
     if (!options.headless) catch_stop_signals();
+    state_ = std::make_unique<State>(options.data_dir);
     Application::set_development(options.development);
     Settings::load(options.settings_file);
     Random::seed(options.seed ? *options.seed : std::random_device()());
     Network::set_opens_urls(!options.headless);
     Screen::set_window_size(options.width, options.height);
 
-    state_ = std::make_unique<State>(options.data_dir);
     if (!options.headless) {
         open_window(options);
         open_sound();

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/renewal.h"
+
 /// One language that the game knows. The record does not own its texts.
 struct language_obj {
     std::string_view language_id;   ///< What is selected and saved: "German".
@@ -51,6 +53,7 @@ public:
 
     /// A language id, compared exactly and never validated.
     static inline std::string language_selected{EN};
+    static inline const bool renewed_ = renew_with_each_engine(language_selected);
 
     /// Selects the saved language, or English if none is saved. The system's language plays no part.
     static void LANGUAGE_INIT();

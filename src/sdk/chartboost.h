@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/event.h"
+#include "engine/scene/renewal.h"
 
 /// Chartboost: ads are cached by location, and every answer goes to callbacks that the whole process shares.
 /// It reads its ids from settings of its own.
@@ -22,6 +23,9 @@ inline Event<const Location&> interstitial_cached, interstitial_closed;
 inline Event<const Location&> rewarded_video_cached, rewarded_video_closed;
 inline Event<const Location&, ImpressionError> interstitial_failed, rewarded_video_failed;
 inline Event<const Location&, int> rewarded_video_completed;  ///< With the reward.
+inline const bool renewed = renew_with_each_engine(
+    interstitial_cached, interstitial_closed, rewarded_video_cached, rewarded_video_closed,
+    interstitial_failed, rewarded_video_failed, rewarded_video_completed);
 
 /// Harmless to repeat.
 void create();

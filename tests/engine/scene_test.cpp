@@ -180,7 +180,7 @@ TEST(Scene, EndsTheOldSceneWhileItCanBeReadAndKeepsWhatWasKept) {
     late.action = [&] { calls.push_back(early->name()); };
     late.set_enabled(false);
     Scenes::add("Next", [](Object& scene) { scene.add_child("new").add<Probe>("new"); });
-    Scenes::on_loaded.add([](const std::string& name) { calls.push_back(name); });
+    Scenes::on_loaded().add([](const std::string& name) { calls.push_back(name); });
     take_calls();
 
     Scenes::load_async("Next");

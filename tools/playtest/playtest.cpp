@@ -39,7 +39,6 @@ Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)) {
         std::ofstream(options_.settings_file) << options_.settings_json;
     }
     Journal::set_enabled(true);
-    set_date(options_.date);
     engine_ = std::make_unique<Engine>(EngineOptions{.data_dir = options_.data_dir,
                                                      .settings_file = options_.settings_file,
                                                      .development = options_.development,
@@ -47,6 +46,7 @@ Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)) {
                                                      .height = options_.height,
                                                      .headless = !options_.has_window,
                                                      .seed = options_.seed});
+    set_date(options_.date);
     options_.content ? options_.content() : load_content();
 }
 

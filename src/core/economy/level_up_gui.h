@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Text;
 
@@ -9,6 +10,7 @@ class LevelUpGUI : public Component {
 public:
     /// False until the home screen has started once, so the game never opens with the prompt.
     static inline bool shouldShowMessage = false;
+    static inline const bool renewed_ = renew_with_each_engine(shouldShowMessage);
 
     Ref<Object> messagePanel;
     Ref<Text> barText;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/event.h"
+#include "engine/scene/renewal.h"
 
 /// The player's coins, gold bars and experience, and the table of every fixed reward. Nothing is cached:
 /// each read and write goes to the store. The counters on screen are a separate copy (`shop_GUI`).
@@ -30,6 +31,7 @@ public:
 
     /// Raised with the new value, when it differs from the old.
     static inline Event<int> OnCoinsChanged, OnBarsChanged, OnXPChanged;
+    static inline const bool renewed_ = renew_with_each_engine(OnCoinsChanged, OnBarsChanged, OnXPChanged);
 
     static int Coins();
     static void set_Coins(int value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Text;
 
@@ -9,6 +10,7 @@ class Text;
 class shop_GUI : public Component {
 public:
     static inline Ref<shop_GUI> Instance;  ///< The one created last.
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
     static constexpr float time_beat = 0.05f;
 
     Ref<Object> icon_gold, icon_coin, icon_exp;  ///< Where the pieces fly to.

@@ -4,6 +4,7 @@
 
 #include "core/ghost/ghost_data.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 /// What a physics step adds to the clocks of recording and replay, in milliseconds. It is not the length
 /// of a step, but existing records were timed this way.
@@ -34,6 +35,7 @@ private:
 class Ghost : public Component {
 public:
     static inline std::vector<Ref<Ghost>> ghosts;  ///< The live ones.
+    static inline const bool renewed_ = renew_with_each_engine(ghosts);
 
     std::vector<Ref<Object>> targets;  ///< In the order of the recorder's.
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/ghost/ghost_data.h"
+#include "engine/scene/renewal.h"
 #include "engine/scene/scenes.h"
 
 /// The store of ghost records, and the vehicles that replay them. It keeps its object across scene loads
@@ -15,6 +16,7 @@ public:
     static constexpr std::size_t max_payload_size = std::size_t{16} << 20;
 
     static inline Ref<GhostManager> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     std::vector<Template> ghosts;  ///< In the garage's order.
 

@@ -3,6 +3,7 @@
 #include "core/economy/money_handler.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Text;
 
@@ -17,6 +18,7 @@ public:
     using TimeSpan = LocalTime::duration;
 
     static inline Ref<DailyRewardManager> Instance;  ///< The first; a later one destroys its own object.
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
     static constexpr TimeSpan timeBetweenRewards = std::chrono::hours(12);
 
     LocalTime nextRewardDate;
@@ -91,6 +93,7 @@ private:
 class RewardScreen : public Component {
 public:
     static inline Ref<RewardScreen> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Object> screen;
     Ref<Object> mapSelector, vehicleSelector;
@@ -115,6 +118,7 @@ private:
 class SavePlayerPrefs : public Component {
 public:
     static inline Ref<SavePlayerPrefs> instance;  ///< The first; a later one destroys its own object.
+    static inline const bool renewed_ = renew_with_each_engine(instance);
 
 private:
     void on_create() override;

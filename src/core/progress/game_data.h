@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/renewal.h"
+
 /// How much content there is, and where each vehicle's upgrade levels are stored.
 struct game_data {
     enum class Upgrade { engine, wheel, suspension, control };
@@ -15,6 +17,7 @@ struct game_data {
     // Set when the content is loaded.
     static inline int map_count = 0;
     static inline int vehicle_count = 0;
+    static inline const bool renewed_ = renew_with_each_engine(map_count, vehicle_count);
 
     static std::string upgrade_key(Upgrade kind, int vehicle);
     /// From 0 to `top_upgrade_level`. A stored level outside that range is repaired.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class badge_sign;
 class Image;
@@ -40,6 +41,7 @@ public:
     };
 
     static inline Ref<garage_selector_GUI> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
     static inline const std::string prefix = "Car";
 
     std::vector<Item> _item;  ///< A vehicle's place here is its index everywhere.

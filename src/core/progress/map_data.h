@@ -5,6 +5,7 @@
 
 #include "core/progress/card_strip.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/renewal.h"
 
 class badge_sign;
 class Button;
@@ -50,6 +51,7 @@ public:
     static inline bool hasUnlockedAllByCheat = false;
     static inline const std::string prefix = "Level";
     static inline Ref<map_data> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(hasUnlockedAllByCheat, Instance);
 
     Ref<LevelUnlockPanel> levelUnlockPanel;
     std::vector<map_data_item> list_data;

@@ -3,6 +3,8 @@
 #include "core/progress/card_strip.h"
 #include "core/progress/garage_selector_gui.h"
 
+#include "engine/scene/renewal.h"
+
 class CarBuyConfirm;
 
 /// The garage's strip, which snaps to one card. That vehicle is the selected one, owned or not.
@@ -21,6 +23,7 @@ public:
 
     static inline Ref<vehicle_selector> Instance;
     static inline bool hasUnlockedAllByCheat = false;
+    static inline const bool renewed_ = renew_with_each_engine(Instance, hasUnlockedAllByCheat);
 
     Ref<Object> upgrade_panel;
     Ref<Image> tired;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/renewal.h"
 #include "engine/scene/scenes.h"
 
 class coin_item;
@@ -128,6 +129,7 @@ private:
     int whole_metres() const;
 
     static inline double last_time_full = 0;
+    static inline const bool renewed_ = renew_with_each_engine(Instance, IsMoveCarCenter, last_time_full);
 
     Ref<Text> DistanceTXT;
     Ref<gauge> gauge_fuel, gauge_speed;

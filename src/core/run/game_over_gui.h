@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Button;
 class ShareScreenshot;
@@ -13,6 +14,7 @@ class Text;
 class game_over_GUI : public Component {
 public:
     static inline Ref<game_over_GUI> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Object> WIN_GROUP, FAILED_GROUP;
     Ref<Object> chest_group, button_container;

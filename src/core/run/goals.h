@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Text;
 
@@ -20,6 +21,7 @@ private:
 class goal_remaining_obj : public Component {
 public:
     static inline Ref<goal_remaining_obj> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Text> distance_txt, stars_count_txt;
     Ref<Object> parent;  ///< The visible part.

@@ -2,10 +2,13 @@
 
 #include "frontend/popup/popup_core.h"
 
+#include "engine/scene/renewal.h"
+
 /// Holds the game's clock for as long as it is open.
 class pause_GUI : public popup_core {
 public:
     static inline Ref<pause_GUI> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     static void load();
     static void Pausing();

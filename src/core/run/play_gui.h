@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Button;
 class Slider;
@@ -27,6 +28,7 @@ private:
 class play_GUI : public Component {
 public:
     static inline Ref<play_GUI> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Object> icon_coin, icon_exp;
     Ref<Text> distance_txt, coin_txt, exp_txt;

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/scene/renewal.h"
 
 class ground_trigger_v1;
 class ParticleEmitter;
@@ -46,6 +47,7 @@ public:
 
     static inline Ref<CarController> Instance;
     static inline float fly_distance = 0;  ///< The body's height above what lies below it.
+    static inline const bool renewed_ = renew_with_each_engine(Instance, fly_distance);
 
     // Set by the template.
     Ref<Object> centerOfMass;

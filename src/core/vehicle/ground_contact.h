@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 /// On a wheel: whether it touches anything solid.
 class GroundCheck : public Component {
@@ -25,6 +26,7 @@ public:
     static constexpr float minShowEffectTime = 1, minShowSpecialEffectTime = 2;
 
     static inline Ref<ground_trigger_v1> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     bool IsSetUp() const { return isSetUp; }
     bool Flying() const { return flying; }

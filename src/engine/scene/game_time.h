@@ -26,3 +26,11 @@ void advance(double real_seconds);
 void mark_scene_load();
 
 }  // namespace Time
+
+/// What the clocks have counted. One for each engine.
+struct Clocks {
+    double game = 0, real = 0, scene_loaded_at = 0;
+    float game_step = 0, real_step = 0, scale = 1;
+    long long frame = 0;
+    int target_rate = 60;
+};

@@ -1,5 +1,9 @@
 #include "engine/scene/random.h"
 
+#include "engine/engine_state.h"
+
+#include "engine/engine_state.h"
+
 // SplitMix64.
 std::uint64_t RandomStream::bits() {
     std::uint64_t mixed = state_ += 0x9e3779b97f4a7c15;
@@ -18,10 +22,6 @@ float RandomStream::between(float min, float max) {
     return min + (max - min) * static_cast<float>(bits() >> 40) / (1 << 24);
 }
 
-namespace {
-RandomStream game_stream;
-}
+void Random::seed(std::uint64_t seed) { engine_state().random = RandomStream(seed); }
 
-void Random::seed(std::uint64_t seed) { game_stream = RandomStream(seed); }
-
-int Random::range(int min, int end) { return game_stream.range(min, end); }
+int Random::range(int min, int end) { return engine_state().random.range(min, end); }

@@ -20,13 +20,15 @@ struct Slot {
     Handle copy;  ///< While a subtree is being copied: the handle of this entity's copy.
 };
 
-extern std::vector<Slot> table;
-extern bool is_copying;
+/// One for each engine.
+struct Table {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> free_slots;
+    bool is_copying = false;
+};
 
-inline Entity* find(Handle handle) {
-    if (handle.generation == 0 || table[handle.slot].generation != handle.generation) return nullptr;
-    return table[handle.slot].entity;
-}
+Table& table();
+Entity* find(Handle handle);
 
 Handle reserve();
 void release(Handle handle);
@@ -63,7 +65,11 @@ public:
     constexpr Ref(std::nullptr_t) {}
     Ref(T& target) : handle_(target.handle()) {}
     Ref(T* target) : handle_(target ? target->handle() : handles::Handle{}) {}
-    Ref(const Ref& other) : handle_(handles::is_copying ? handles::copy_of(other.handle_) : other.handle_) {}
+    // An empty one needs no engine, so a static one can be copied before there is one.
+    Ref(const Ref& other)
+        : handle_(other.handle_.generation != 0 && handles::table().is_copying
+                      ? handles::copy_of(other.handle_)
+                      : other.handle_) {}
     Ref& operator=(const Ref&) = default;
 
     T* get() const { return static_cast<T*>(handles::find(handle_)); }

@@ -3,17 +3,15 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/engine_state.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/stage.h"
 
 namespace {
 
-std::map<std::string, Template, std::less<>> templates, scenes;
-std::string active_scene;
-const Template* next_scene = nullptr;
-int frames_until_load = 0;
+Scenes::State& state() { return engine_state().scenes; }
 
-const Template& look_up(const decltype(templates)& recipes, std::string_view name) {
+const Template& look_up(const decltype(Scenes::State::templates)& recipes, std::string_view name) {
     const auto found = recipes.find(name);
     if (found == recipes.end()) throw std::out_of_range("no scene or template named " + std::string(name));
     return found->second;
@@ -50,10 +48,10 @@ int count_below(const Object& parent) {
 }  // namespace
 
 void Templates::add(const std::string& path, Builder build) {
-    templates[path] = {path.substr(path.rfind('/') + 1), std::move(build)};
+    state().templates[path] = {path.substr(path.rfind('/') + 1), std::move(build)};
 }
 
-const Template& Templates::get(std::string_view path) { return look_up(templates, path); }
+const Template& Templates::get(std::string_view path) { return look_up(state().templates, path); }
 
 Object& instantiate(const Template& recipe, Object& parent, const Builder& prepare) {
     return bring_to_life(Stage::begin_construction(recipe.name + "(copy)", parent), recipe.build, prepare);
@@ -67,21 +65,21 @@ Object& duplicate(const Object& original, Object& parent, const Builder& prepare
 
 namespace Scenes {
 
-Event<std::string> on_loaded;
+Event<std::string>& on_loaded() { return state().on_loaded; }
 
-void add(const std::string& name, Builder build) { scenes[name] = {name, std::move(build)}; }
+void add(const std::string& name, Builder build) { state().scenes[name] = {name, std::move(build)}; }
 
 void load(std::string_view name) {
-    next_scene = &look_up(scenes, name);
-    frames_until_load = 0;
+    state().next_scene = &look_up(state().scenes, name);
+    state().frames_until_load = 0;
 }
 
 void load_async(std::string_view name) {
-    next_scene = &look_up(scenes, name);
-    frames_until_load = 1;
+    state().next_scene = &look_up(state().scenes, name);
+    state().frames_until_load = 1;
 }
 
-const std::string& active_name() { return active_scene; }
+const std::string& active_name() { return state().active_scene; }
 Object& root() { return Stage::scene_root(); }
 Object& kept_root() { return Stage::kept_root(); }
 void keep_across_loads(Object& object) { object.set_parent(kept_root()); }
@@ -108,26 +106,26 @@ int component_count() {
 
 }  // namespace Scenes
 
-bool is_scene_change_due() { return next_scene && frames_until_load == 0; }
+bool is_scene_change_due() { return state().next_scene && state().frames_until_load == 0; }
 
 bool change_scene_if_due() {
-    if (!next_scene || frames_until_load-- > 0) return false;
-    const Template& scene = *std::exchange(next_scene, nullptr);
+    if (!state().next_scene || state().frames_until_load-- > 0) return false;
+    const Template& scene = *std::exchange(state().next_scene, nullptr);
     Stage::clear_scene();
-    active_scene = scene.name;
+    state().active_scene = scene.name;
     Time::mark_scene_load();
     Object& root = Stage::scene_root();
     root.set_name(scene.name);
     guarded(nullptr, [&] { scene.build(root); });
     Stage::finish_construction(root);
-    Scenes::on_loaded(active_scene);
+    Scenes::on_loaded()(state().active_scene);
     return true;
 }
 
 void end_all_scenes() {
     Stage::clear_all();
-    next_scene = nullptr;
-    active_scene.clear();
-    scenes.clear();
-    templates.clear();
+    state().next_scene = nullptr;
+    state().active_scene.clear();
+    state().scenes.clear();
+    state().templates.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,7 @@ Object& kept_root();
 void keep_across_loads(Object& object);
 
 /// Raised with the scene's name after its objects were created and before they start.
-extern Event<std::string> on_loaded;
+Event<std::string>& on_loaded();
 
 // Searches of the active objects: the scene's first, then the kept ones. Null when nothing matches.
 Object* find_object(const std::function<bool(const Object&)>& matches);
@@ -67,5 +68,14 @@ T* find() {
 
 int object_count();
 int component_count();
+
+/// The scenes and templates that were added, and the load that is due. One for each engine.
+struct State {
+    std::map<std::string, Template, std::less<>> templates, scenes;
+    std::string active_scene;
+    const Template* next_scene = nullptr;
+    int frames_until_load = 0;
+    Event<std::string> on_loaded;
+};
 
 }  // namespace Scenes

@@ -1,5 +1,6 @@
 #include "engine/scene/scheduler.h"
 
+#include "engine/engine_state.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/object.h"
@@ -15,27 +16,12 @@ double clock_of(Wait::Kind kind) { return kind == Wait::Kind::game_time ? Time::
 
 }  // namespace
 
-struct Scheduler::Task {
-    unsigned long long id;
-    Ref<Component> owner;
-    unsigned epoch;
-    Routine routine;
-    Wait::Kind waits_for = Wait::Kind::next_frame;
-    double due = 0;
-    long long resumed_in_frame = 0;
-    bool is_over = false;
-};
-
-std::vector<std::unique_ptr<Scheduler::Task>>& Scheduler::tasks() {
-    static std::vector<std::unique_ptr<Task>> started;
-    return started;
-}
+std::vector<std::unique_ptr<Scheduler::Task>>& Scheduler::tasks() { return engine_state().scheduler.tasks; }
 
 RoutineHandle Scheduler::start(Component& owner, Routine routine) {
-    static unsigned long long last_id = 0;
     RoutineHandle handle;
     if (!routine) return handle;
-    handle.id_ = ++last_id;
+    handle.id_ = ++engine_state().scheduler.last_id;
     Task& task = *tasks().emplace_back(new Task{handle.id_, owner, owner.routine_epoch_, std::move(routine)});
     resume(task);
     if (!owner.object().is_active_in_hierarchy()) task.is_over = true;

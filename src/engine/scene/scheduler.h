@@ -6,7 +6,24 @@
 
 /// Keeps the started routines and resumes those that are due. Only the engine uses it.
 class Scheduler {
+    struct Task {
+        unsigned long long id;
+        Ref<Component> owner;
+        unsigned epoch;
+        Routine routine;
+        Wait::Kind waits_for = Wait::Kind::next_frame;
+        double due = 0;
+        long long resumed_in_frame = 0;
+        bool is_over = false;
+    };
+
 public:
+    /// One for each engine.
+    struct State {
+        std::vector<std::unique_ptr<Task>> tasks;
+        unsigned long long last_id = 0;
+    };
+
     static RoutineHandle start(Component& owner, Routine routine);
     /// Timed waits and waits for the next frame.
     static void run_due();

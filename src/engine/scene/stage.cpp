@@ -1,24 +1,17 @@
 #include "engine/scene/stage.h"
 
+#include "engine/engine_state.h"
+
 namespace {
 
-struct State {
-    std::unique_ptr<Object> scene_root, kept_root;
-    std::vector<Ref<Component>> pending_starts;
-    std::vector<Component*> fixed_step, frame, late_frame;  ///< In the order of adding.
-    std::vector<std::unique_ptr<Entity>> destroyed;
-    std::uint64_t serial = 0;
-};
-
-// Never destructed: at exit, the handle table may be gone before it.
-State& state = *new State;
+Stage::State& state() { return engine_state().stage; }
 
 template <class T>
 void bury(std::vector<std::unique_ptr<T>>& owners, const T& entity) {
     const auto owner =
         std::find_if(owners.begin(), owners.end(), [&](auto& p) { return p.get() == &entity; });
     if (owner == owners.end()) return;
-    state.destroyed.push_back(std::move(*owner));
+    state().destroyed.push_back(std::move(*owner));
     owners.erase(owner);
 }
 
@@ -31,16 +24,16 @@ std::unique_ptr<Object> Stage::make_root() {
 }
 
 Object& Stage::scene_root() {
-    if (!state.scene_root) state.scene_root = make_root();
-    return *state.scene_root;
+    if (!state().scene_root) state().scene_root = make_root();
+    return *state().scene_root;
 }
 
 Object& Stage::kept_root() {
-    if (!state.kept_root) state.kept_root = make_root();
-    return *state.kept_root;
+    if (!state().kept_root) state().kept_root = make_root();
+    return *state().kept_root;
 }
 
-std::uint64_t Stage::next_serial() { return ++state.serial; }
+std::uint64_t Stage::next_serial() { return ++state().serial; }
 
 Object& Stage::begin_construction(std::string name, Object& parent) {
     Object& object = *parent.children_.emplace_back(new Object(std::move(name)));
@@ -64,13 +57,13 @@ Object& Stage::begin_copy(const Object& original, Object& parent) {
     // Every copy gets its handle first, so that a `Ref` can be remapped before its target is copied.
     for_each_entity(original, [](const Entity& entity) {
         const handles::Handle copy = handles::reserve();
-        handles::table[entity.handle().slot].copy = copy;
+        handles::table().slots[entity.handle().slot].copy = copy;
     });
-    handles::is_copying = true;
+    handles::table().is_copying = true;
     std::unique_ptr<Object> copy = copy_tree(original);
-    handles::is_copying = false;
+    handles::table().is_copying = false;
     for_each_entity(original, [](const Entity& entity) {
-        const handles::Handle reserved = std::exchange(handles::table[entity.handle().slot].copy, {});
+        const handles::Handle reserved = std::exchange(handles::table().slots[entity.handle().slot].copy, {});
         if (!handles::find(reserved)) handles::release(reserved);
     });
 
@@ -129,7 +122,7 @@ void Stage::refresh(Component& component) {
         component.enabled_ && component.created_ && !component.dying_ && component.object_->in_hierarchy_;
     if (active == component.active_) return;
     component.active_ = active;
-    if (active && !component.started_) state.pending_starts.emplace_back(component);
+    if (active && !component.started_) state().pending_starts.emplace_back(component);
     guarded(&component, [&] { active ? component.on_enable() : component.on_disable(); });
 }
 
@@ -165,28 +158,28 @@ void Stage::destroy(Object& object) {
 
 void Stage::clear_scene() {
     destroy(scene_root());
-    state.destroyed.push_back(std::exchange(state.scene_root, make_root()));
-    state.scene_root->in_hierarchy_ = false;
-    state.scene_root->under_construction_ = true;
+    state().destroyed.push_back(std::exchange(state().scene_root, make_root()));
+    state().scene_root->in_hierarchy_ = false;
+    state().scene_root->under_construction_ = true;
 }
 
 void Stage::clear_all() {
     destroy(scene_root());
     destroy(kept_root());
-    state.destroyed.push_back(std::move(state.scene_root));
-    state.destroyed.push_back(std::move(state.kept_root));
-    state.pending_starts.clear();
+    state().destroyed.push_back(std::move(state().scene_root));
+    state().destroyed.push_back(std::move(state().kept_root));
+    state().pending_starts.clear();
 }
 
 void Stage::run_starts() {
     // By index, because a start may add more.
-    for (std::size_t i = 0; i < state.pending_starts.size(); ++i) {  // NOLINT(modernize-loop-convert)
-        Component* component = state.pending_starts[i].get();
+    for (std::size_t i = 0; i < state().pending_starts.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        Component* component = state().pending_starts[i].get();
         if (!component || !component->active_ || component->started_) continue;
         component->started_ = true;
-        for (auto [list, phase] : {std::pair{&state.fixed_step, Component::fixed_step_phase},
-                                   {&state.frame, Component::frame_phase},
-                                   {&state.late_frame, Component::late_frame_phase}}) {
+        for (auto [list, phase] : {std::pair{&state().fixed_step, Component::fixed_step_phase},
+                                   {&state().frame, Component::frame_phase},
+                                   {&state().late_frame, Component::late_frame_phase}}) {
             if ((component->phases_ & phase) == 0) continue;
             const auto later = std::upper_bound(list->begin(), list->end(), component,
                                                 [](auto* a, auto* b) { return a->serial_ < b->serial_; });
@@ -194,7 +187,7 @@ void Stage::run_starts() {
         }
         guarded(component, [&] { component->on_start(); });
     }
-    state.pending_starts.clear();
+    state().pending_starts.clear();
 }
 
 void Stage::run_phase(const std::vector<Component*>& list, void (Component::*hook)()) {
@@ -203,11 +196,11 @@ void Stage::run_phase(const std::vector<Component*>& list, void (Component::*hoo
     }
 }
 
-void Stage::run_fixed_step() { run_phase(state.fixed_step, &Component::on_fixed_step); }
+void Stage::run_fixed_step() { run_phase(state().fixed_step, &Component::on_fixed_step); }
 
-void Stage::run_frame() { run_phase(state.frame, &Component::on_frame); }
+void Stage::run_frame() { run_phase(state().frame, &Component::on_frame); }
 
-void Stage::run_late_frame() { run_phase(state.late_frame, &Component::on_late_frame); }
+void Stage::run_late_frame() { run_phase(state().late_frame, &Component::on_late_frame); }
 
 void Stage::announce_focus(bool has_focus) {
     for (const Object* root : {&kept_root(), &scene_root()}) {
@@ -218,9 +211,9 @@ void Stage::announce_focus(bool has_focus) {
 }
 
 void Stage::free_destroyed() {
-    if (state.destroyed.empty()) return;
-    for (auto* list : {&state.fixed_step, &state.frame, &state.late_frame}) {
+    if (state().destroyed.empty()) return;
+    for (auto* list : {&state().fixed_step, &state().frame, &state().late_frame}) {
         std::erase_if(*list, [](const Component* component) { return component->dying_; });
     }
-    std::exchange(state.destroyed, {}).clear();
+    std::exchange(state().destroyed, {}).clear();
 }

@@ -6,6 +6,15 @@
 /// engine uses it.
 class Stage {
 public:
+    /// One for each engine.
+    struct State {
+        std::unique_ptr<Object> scene_root, kept_root;
+        std::vector<Ref<Component>> pending_starts;
+        std::vector<Component*> fixed_step, frame, late_frame;  ///< In the order of adding.
+        std::vector<std::unique_ptr<Entity>> destroyed;
+        std::uint64_t serial = 0;
+    };
+
     static Object& scene_root();
     static Object& kept_root();
 

@@ -1,27 +1,20 @@
 #include "engine/scene/tween.h"
 
+#include "engine/engine_state.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/object.h"
 
 namespace {
 
-using Setter = void (Object::*)(Vec2);
+using Running = Tweens::Running;
 
-struct Running {
-    Ref<Object> object;
-    Setter set;
-    Vec2 from, to;
-    Tween tween;
-    float elapsed = 0;
-};
-
-std::vector<Running> running;
+std::vector<Running>& running() { return engine_state().tweens.running; }
 
 void begin(Running next) {
-    std::erase_if(running,
+    std::erase_if(running(),
                   [&](const Running& old) { return old.object == next.object && old.set == next.set; });
-    running.push_back(std::move(next));
+    running().push_back(std::move(next));
 }
 
 }  // namespace
@@ -46,12 +39,12 @@ void tween_position(Object& object, Vec2 world_position, Tween tween) {
 }
 
 void cancel_tweens(const Object& object) {
-    std::erase_if(running, [&](const Running& entry) { return entry.object.get() == &object; });
+    std::erase_if(running(), [&](const Running& entry) { return entry.object.get() == &object; });
 }
 
 void advance_tweens() {
     std::vector<std::function<void()>> arrivals;
-    for (Running& entry : running) {
+    for (Running& entry : running()) {
         Object* object = entry.object.get();
         if (!object) continue;
         entry.elapsed += entry.tween.ignore_time_scale ? Time::real_delta() : Time::delta();
@@ -64,6 +57,6 @@ void advance_tweens() {
         entry.object = nullptr;
         if (entry.tween.on_done) arrivals.push_back(std::move(entry.tween.on_done));
     }
-    std::erase_if(running, [](const Running& entry) { return !entry.object; });
+    std::erase_if(running(), [](const Running& entry) { return !entry.object; });
     for (const auto& on_done : arrivals) guarded(nullptr, on_done);
 }

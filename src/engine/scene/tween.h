@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
 
 class Object;
 
@@ -26,3 +28,15 @@ void cancel_tweens(const Object& object);
 
 /// For the engine's loop.
 void advance_tweens();
+
+/// The tweens under way. One for each engine.
+struct Tweens {
+    struct Running {
+        Ref<Object> object;
+        void (Object::*set)(Vec2);
+        Vec2 from, to;
+        Tween tween;
+        float elapsed = 0;
+    };
+    std::vector<Running> running;
+};

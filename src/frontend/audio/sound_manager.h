@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/renewal.h"
 
 /// The game's one sound player, kept across scene loads, and the two stored switches that gate it. A volume
 /// scale multiplies the source's own volume.
 class SoundManager : public Component {
 public:
     static inline Ref<SoundManager> Instance;  ///< The first; a later one destroys its own object.
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     // The switches' keys. Each holds the float 1 or 0.
     static constexpr std::string_view music_key = "MusicVolume", sound_key = "EngineVolume";

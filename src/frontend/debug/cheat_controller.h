@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 /// The developers' switches. Each time it is enabled it publishes its fields to the rest of the game, or, in
 /// anything but a development build, turns every switch off.
@@ -28,4 +29,7 @@ private:
     static inline bool infinite_fuel_ = false, unlock_vehicles_ = false, unlock_levels_ = false,
                        unlock_upgrades_ = false, use_fixed_upgrades_ = false;
     static inline int engine_ = 0, wheel_ = 0, suspension_ = 0, control_ = 0;
+    static inline const bool renewed_ =
+        renew_with_each_engine(infinite_fuel_, unlock_vehicles_, unlock_levels_, unlock_upgrades_,
+                               use_fixed_upgrades_, engine_, wheel_, suspension_, control_);
 };

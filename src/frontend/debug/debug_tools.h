@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Text;
 
@@ -8,6 +9,7 @@ class Text;
 class dev_screen_log : public Component {
 public:
     static inline Ref<dev_screen_log> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     static void load();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/renewal.h"
 #include "engine/scene/scenes.h"
 
 class Body;
@@ -81,6 +82,7 @@ private:
 class effect_earning_controller : public Component {
 public:
     static inline Ref<effect_earning_controller> Instance;  ///< The one created last.
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     std::map<effect_earning::TYPE, std::vector<Ref<effect_earning>>> effectCache;
     Ref<Object> effect_earning_container;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Shadow;
 
@@ -9,6 +10,7 @@ class Shadow;
 class effect_fade_v1 : public Component {
 public:
     static inline float time_duration = 0.25f;
+    static inline const bool renewed_ = renew_with_each_engine(time_duration);
 
     Color color_start, color_shadow, color_outline;
     float time_duration_custom = -1;  ///< -1 stands for `time_duration`.

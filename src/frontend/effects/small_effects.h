@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Image;
 
@@ -14,6 +15,7 @@ class Image;
 class effect_popup_show : public Component {
 public:
     static inline float time_duration_default = 0.5f;
+    static inline const bool renewed_ = renew_with_each_engine(time_duration_default);
 
     float time_duration = 0.5f;
     bool is_sound_popup = true;

@@ -2,12 +2,15 @@
 
 #include "frontend/popup/popup_core.h"
 
+#include "engine/scene/renewal.h"
+
 class Text;
 
 /// Covers a scene change. Whoever leaves a scene opens it, and the next scene closes it.
 class loading_GUI_v1 : public popup_core {
 public:
     static inline Ref<loading_GUI_v1> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Text> empty_txt;  ///< Shown when there is no message.
     Ref<Text> long_txt;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/renewal.h"
 #include "engine/scene/scenes.h"
 
 struct resource_item_prefab {
@@ -41,6 +42,7 @@ struct resource_item_sound {
 class resources_controller_v1 : public Component {
 public:
     static inline Ref<resources_controller_v1> Instance;  ///< The one that woke last.
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     std::vector<resource_item_prefab> list_prefabs;
     std::vector<resource_item_sprite> list_sprites;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 /// The host canvas: the parent of most popups, kept for the whole process.
 class share_GUI : public Component {
 public:
     static inline Ref<share_GUI> Instance;  ///< The first to wake; a later one destroys its own object.
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Object> anti_click;  ///< An overlay that swallows taps. Its children are a visible border.
 

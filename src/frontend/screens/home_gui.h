@@ -4,6 +4,7 @@
 
 #include "core/economy/money_handler.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Text;
 
@@ -12,6 +13,7 @@ class Text;
 class home_GUI : public Component {
 public:
     static inline Ref<home_GUI> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Object> NO2_container;
     Ref<Text> NO2_amount_txt, NO2_price_txt;

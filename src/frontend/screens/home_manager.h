@@ -4,6 +4,8 @@
 
 #include "frontend/screens/ui_helper.h"
 
+#include "engine/scene/renewal.h"
+
 /// Switches between the home screen's pages, and greets a new player with the tutorial and the gift.
 ///
 /// Opening a page hides all the others first. Except for the XP level page and the shop, it ends with an
@@ -11,6 +13,7 @@
 class HomeManager : public Component {
 public:
     static inline Ref<HomeManager> _homeManager;
+    static inline const bool renewed_ = renew_with_each_engine(_homeManager);
 
     Ref<Object> mapPanel, vehiclePanel, upgradeCarPanel, IAPPanel, rank_panel;
 

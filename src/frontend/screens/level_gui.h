@@ -2,6 +2,8 @@
 
 #include "frontend/popup/popup_core.h"
 
+#include "engine/scene/renewal.h"
+
 class Button;
 class progress_bar;
 class Text;
@@ -17,6 +19,8 @@ public:
     // Negative until the page is first shown.
     static inline int lastShownXP = -1, lastShownLevel = -1;
     static inline float lastShownProgress = -1;
+    static inline const bool renewed_ =
+        renew_with_each_engine(Instance, routedFromGameOver, lastShownXP, lastShownLevel, lastShownProgress);
 
     Ref<Text> level_txt, need_txt, amount_bonus_txt;
     Ref<Text> medal_txt;  ///< The level as a bare number.

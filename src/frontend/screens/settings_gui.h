@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/scene/renewal.h"
 #include "frontend/popup/popup_core.h"
 #include "frontend/social/social_mark_v2.h"
 #include "frontend/util/helper.h"
@@ -24,6 +25,7 @@ public:
     static inline Ref<settings_GUI> Instance;
     /// Until its mark is set, a badge asks for a rating.
     static inline social_mark_v2 rate_sm{"rate & reviews", "rate", 0};
+    static inline const bool renewed_ = renew_with_each_engine(Instance, rate_sm);
 
     Ref<Image> soundImage, musicImage;
     Sprite soundOn, soundOff, musicOn, musicOff;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Button;
 
@@ -13,6 +14,7 @@ struct tab_item {
 class tab_manager : public Component {
 public:
     static inline Ref<tab_manager> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
     Ref<Object> item_map, item_garage, item_rank, item_level, item_shop;
     Ref<Object> current_tab;

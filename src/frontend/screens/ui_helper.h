@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Image;
 
@@ -14,6 +15,7 @@ public:
 
     /// Holds for the next start of the home screen only.
     static inline Tab defaultTab = Tab::Map;
+    static inline const bool renewed_ = renew_with_each_engine(defaultTab);
 
     Ref<Object> back_btn;
     Ref<Image> background;

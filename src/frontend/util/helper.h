@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/renewal.h"
 
 class Object;
 
@@ -24,6 +25,7 @@ bool is_amazon();
 
 /// What `random_not_duplicate` returned last, to whichever caller.
 inline int last_random = 0;
+inline const bool renewed = renew_with_each_engine(last_random);
 
 /// From `min` to `max` inclusive. `min` is twice as likely as each other value.
 int random(int min, int max);

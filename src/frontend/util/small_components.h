@@ -5,6 +5,7 @@
 
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/renewal.h"
 
 class Button;
 class Text;
@@ -120,6 +121,7 @@ private:
 class GUI_manager : public Component {
 public:
     static inline Ref<GUI_manager> Instance;
+    static inline const bool renewed_ = renew_with_each_engine(Instance);
 
 private:
     void on_create() override { keep_first(Instance, *this); }

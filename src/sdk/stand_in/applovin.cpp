@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/renewal.h"
 #include "engine/scene/scenes.h"
 #include "sdk/stand_in/sample_ad.h"
 
@@ -14,6 +15,8 @@ using StandIn::SampleAd;
 constexpr StandIn::AdNetwork network{"applovin", "AppLovin"};
 
 std::string receiver_name;
+std::shared_ptr<SampleAd> interstitial_ad, rewarded_ad;  // Made when first asked for.
+const bool renewed = renew_with_each_engine(receiver_name, interstitial_ad, rewarded_ad);
 
 std::function<void()> message(std::string text) {
     return [text = std::move(text)] {
@@ -25,18 +28,23 @@ std::function<void()> message(std::string text) {
 }
 
 SampleAd& interstitial() {
-    static const auto ad = std::make_shared<SampleAd>(
-        network, AdKind::interstitial,
-        SampleAd::Answers{message("LOADEDINTER"), message("LOADINTERFAILED"), message("HIDDENINTER")});
-    return *ad;
+    if (!interstitial_ad) {
+        interstitial_ad = std::make_shared<SampleAd>(
+            network, AdKind::interstitial,
+            SampleAd::Answers{message("LOADEDINTER"), message("LOADINTERFAILED"), message("HIDDENINTER")});
+    }
+    return *interstitial_ad;
 }
 
 SampleAd& rewarded() {
-    static const auto ad = std::make_shared<SampleAd>(
-        network, AdKind::rewarded,
-        SampleAd::Answers{message("LOADEDREWARDED"), message("LOADREWARDEDFAILED"), message("HIDDENREWARDED"),
-                          message(fmt::format("REWARDAPPROVEDINFO|{}|Coins", SampleAd::reward))});
-    return *ad;
+    if (!rewarded_ad) {
+        rewarded_ad = std::make_shared<SampleAd>(
+            network, AdKind::rewarded,
+            SampleAd::Answers{message("LOADEDREWARDED"), message("LOADREWARDEDFAILED"),
+                              message("HIDDENREWARDED"),
+                              message(fmt::format("REWARDAPPROVEDINFO|{}|Coins", SampleAd::reward))});
+    }
+    return *rewarded_ad;
 }
 
 }  // namespace

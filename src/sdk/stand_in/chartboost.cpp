@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/renewal.h"
 #include "sdk/stand_in/sample_ad.h"
 
 namespace Sdk::Chartboost {
@@ -23,8 +24,10 @@ SampleAd::Answers answers_for(AdKind kind, const Location& at) {
             [at] { rewarded_video_closed(at); }, [at] { rewarded_video_completed(at, SampleAd::reward); }};
 }
 
+std::map<std::pair<AdKind, Location>, std::shared_ptr<SampleAd>> ads;
+const bool renewed = renew_with_each_engine(ads);
+
 SampleAd& ad(AdKind kind, const Location& location) {
-    static std::map<std::pair<AdKind, Location>, std::shared_ptr<SampleAd>> ads;
     std::shared_ptr<SampleAd>& found = ads[{kind, location}];
     if (!found) found = std::make_shared<SampleAd>(network, kind, answers_for(kind, location));
     return *found;

@@ -6,6 +6,7 @@
 
 #include "engine/platform/journal.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/renewal.h"
 #include "engine/scene/scenes.h"
 #include "sdk/stand_in/placard.h"
 
@@ -17,8 +18,10 @@ constexpr double video_seconds = 5;
 /// Owns the stand-ins' routines, so that a scene change does not end them.
 class Host : public Component {};
 
+Ref<Host> live;
+const bool renewed = renew_with_each_engine(live);
+
 Host& host() {
-    static Ref<Host> live;
     if (!live) live = Scenes::kept_root().add_child("SampleAds").add<Host>();
     return *live;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/scene/renewal.h"
 #include "engine/scene/routine.h"
 
 /// What stands behind the headers of sdk/ in place of the vendors' libraries. It contacts nobody. To bind a
@@ -23,6 +24,7 @@ struct Faults {
     bool shows_fail = false;  ///< The ad closes without having appeared.
 };
 inline Faults faults;
+inline const bool renewed = renew_with_each_engine(faults);
 
 /// One place for an ad of one network. It answers on a later frame, never inside the call.
 class SampleAd : public std::enable_shared_from_this<SampleAd> {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/engine_state.h"
 #include "engine/platform/application.h"
 #include "engine/platform/journal.h"
 #include "engine/render/drawable.h"
@@ -25,6 +26,7 @@ TEST(Helper, GroupsThousandsWithSpaces) {
 }
 
 TEST(Helper, DrawsTheLowestValueTwiceAsOften) {
+    const EngineState engine;  // The generator is the engine's.
     std::map<int, int> counts;
     for (int i = 0; i < 10'000; ++i) ++counts[helper::random(1, 4)];
     ASSERT_EQ(counts.size(), 4u);
@@ -32,6 +34,7 @@ TEST(Helper, DrawsTheLowestValueTwiceAsOften) {
 }
 
 TEST(Helper, NeverRepeatsADrawUnlessItHasNoChoice) {
+    const EngineState engine;
     for (const int expected : {1, 0, 1, 0}) EXPECT_EQ(helper::random_not_duplicate(0, 1), expected);
     EXPECT_EQ(helper::random_not_duplicate(0, 0), 0);
 }

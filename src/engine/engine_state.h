@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/game_time.h"
+#include "engine/scene/random.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/tween.h"
+
+struct EngineState;
+
+/// Makes the state that it begins the one that `engine_state` gives, until all of that state has gone.
+class CurrentEngineState {
+protected:
+    explicit CurrentEngineState(EngineState& state);
+    ~CurrentEngineState();
+
+public:
+    CurrentEngineState(const CurrentEngineState&) = delete;
+    CurrentEngineState& operator=(const CurrentEngineState&) = delete;
+};
+
+/// All that the engine's modules remember between calls. Each module declares its own part and reaches it
+/// through `engine_state()`. The parts are built in the order below, each after those that it uses, and
+/// destroyed in reverse, so the scene tree goes before the handles that its references follow.
+///
+/// An `Engine` holds one. A test that uses a module without an engine makes one of its own.
+struct EngineState : CurrentEngineState {
+    EngineState() : CurrentEngineState(*this) {}
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
+    /// Renews the statics of the game first, while all that they might hold can still be read.
+    ~EngineState();
+
+    Clocks clocks;
+    RandomStream random;
+    handles::Table handles;
+    Stage::State stage;
+    Scenes::State scenes;
+    Scheduler::State scheduler;
+    Tweens tweens;
+};
+
+/// The state of the engine that exists now. Throws when there is none.
+EngineState& engine_state();
