@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/physics/simulation.h"
 #include "engine/scene/renewal.h"
 
 namespace {
@@ -25,6 +26,8 @@ CurrentEngineState::CurrentEngineState(EngineState& state) {
 }
 
 CurrentEngineState::~CurrentEngineState() { current = nullptr; }
+
+EngineState::EngineState() : CurrentEngineState(*this), simulation(std::make_unique<Simulation>()) {}
 
 EngineState::~EngineState() {
     for (const auto& renew : renewals()) renew();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/random.h"
 #include "engine/scene/ref.h"
@@ -7,7 +8,10 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointers.h"
 
+class Simulation;
 struct EngineState;
 
 /// Makes the state that it begins the one that `engine_state` gives, until all of that state has gone.
@@ -27,7 +31,7 @@ public:
 ///
 /// An `Engine` holds one. A test that uses a module without an engine makes one of its own.
 struct EngineState : CurrentEngineState {
-    EngineState() : CurrentEngineState(*this) {}
+    EngineState();
     EngineState(const EngineState&) = delete;
     EngineState& operator=(const EngineState&) = delete;
     /// Renews the statics of the game first, while all that they might hold can still be read.
@@ -36,10 +40,14 @@ struct EngineState : CurrentEngineState {
     Clocks clocks;
     RandomStream random;
     handles::Table handles;
+    std::unique_ptr<Simulation> simulation;  ///< Before the scene, whose bodies are in its world.
     Stage::State stage;
     Scenes::State scenes;
     Scheduler::State scheduler;
     Tweens tweens;
+    Input::State input;
+    Pointers::State pointers;
+    UiLayers ui_layers;
 };
 
 /// The state of the engine that exists now. Throws when there is none.

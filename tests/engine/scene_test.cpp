@@ -224,6 +224,7 @@ TEST(Scene, AnExceptionEndsOnlyItsOwnCallback) {
 
 TEST(Event, LetsAListenerReplaceTheListAndForgetsDeadOwners) {
     EmptyStage game;
+    take_calls();
     Event<> event;
     auto& owner = Scenes::root().add_child("owner").add<Plain>();
     event.add([&] { event.set([] { calls.emplace_back("new"); }); });

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation.h"
 
+#include "engine/engine_state.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/stage.h"
 
@@ -35,10 +36,7 @@ void Contacts::tell(const Ref<Collider>& receiver, const Ref<Collider>& other, c
     }
 }
 
-Simulation& Simulation::instance() {
-    static Simulation simulation;
-    return simulation;
-}
+Simulation& Simulation::instance() { return *engine_state().simulation; }
 
 void Simulation::advance(float seconds) {
     constexpr double rounding = 1e-6;

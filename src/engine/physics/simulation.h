@@ -38,9 +38,14 @@ private:
     std::vector<Pair> pairs_;
 };
 
-/// The Box2D world and the active components that take part in it. Only the physics folder uses it.
+/// The Box2D world and the active components that take part in it. Only the physics folder uses it, and
+/// each engine has one.
 class Simulation {
 public:
+    Simulation() { world.SetContactListener(&contacts_); }
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
     static Simulation& instance();
 
     /// Runs the fixed steps that this much game time makes due.
@@ -53,8 +58,6 @@ public:
     std::vector<TerrainCollider*> terrains;
 
 private:
-    Simulation() { world.SetContactListener(&contacts_); }
-
     void step();
     /// Whether the joint is to be prepared again before the next step.
     bool prepare(Joint& joint);

@@ -5,32 +5,31 @@
 #include <functional>
 #include <set>
 
+#include "engine/engine_state.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/pointers.h"
 
 namespace Input {
 namespace {
 
-std::vector<std::function<void()>> posted;
-std::set<Key> held, newly_down, taken;
-bool focused = true;
+State& state() { return engine_state().input; }
 
 void apply_key(Key key, bool is_down) {
-    if (is_down == held.contains(key)) return;
+    if (is_down == state().held.contains(key)) return;
     if (is_down) {
-        held.insert(key);
-        newly_down.insert(key);
-        if (Pointers::key_down(key)) taken.insert(key);
+        state().held.insert(key);
+        state().newly_down.insert(key);
+        if (Pointers::key_down(key)) state().taken.insert(key);
     } else {
-        held.erase(key);
+        state().held.erase(key);
         Pointers::key_up(key);
     }
 }
 
 void apply_focus(bool has_focus) {
-    if (std::exchange(focused, has_focus) == has_focus) return;
+    if (std::exchange(state().focused, has_focus) == has_focus) return;
     if (!has_focus) {
-        held.clear();
+        state().held.clear();
         Pointers::release_all();
     }
     Stage::announce_focus(has_focus);
@@ -38,10 +37,10 @@ void apply_focus(bool has_focus) {
 
 }  // namespace
 
-bool is_held(Key key) { return held.contains(key); }
-bool went_down(Key key) { return newly_down.contains(key); }
-bool was_taken(Key key) { return taken.contains(key); }
-bool has_focus() { return focused; }
+bool is_held(Key key) { return state().held.contains(key); }
+bool went_down(Key key) { return state().newly_down.contains(key); }
+bool was_taken(Key key) { return state().taken.contains(key); }
+bool has_focus() { return state().focused; }
 
 float horizontal() {
     const bool right = is_held(Key::Right) || is_held(Key::D), left = is_held(Key::Left) || is_held(Key::A);
@@ -67,29 +66,29 @@ bool is_key_name(const std::string& name) {
 }
 
 void post_pointer_down(PointerId pointer, Vec2 screen_point) {
-    posted.emplace_back([=] { Pointers::down(pointer, screen_point); });
+    state().posted.emplace_back([=] { Pointers::down(pointer, screen_point); });
 }
 
 void post_pointer_move(PointerId pointer, Vec2 screen_point) {
-    posted.emplace_back([=] { Pointers::move(pointer, screen_point); });
+    state().posted.emplace_back([=] { Pointers::move(pointer, screen_point); });
 }
 
 void post_pointer_up(PointerId pointer, Vec2 screen_point) {
-    posted.emplace_back([=] { Pointers::up(pointer, screen_point); });
+    state().posted.emplace_back([=] { Pointers::up(pointer, screen_point); });
 }
 
 void post_key(Key key, bool is_down) {
-    posted.emplace_back([=] { apply_key(key, is_down); });
+    state().posted.emplace_back([=] { apply_key(key, is_down); });
 }
 
 void post_focus(bool has_focus) {
-    posted.emplace_back([=] { apply_focus(has_focus); });
+    state().posted.emplace_back([=] { apply_focus(has_focus); });
 }
 
 void dispatch() {
-    newly_down.clear();
-    taken.clear();
-    for (const auto& apply : std::exchange(posted, {})) apply();
+    state().newly_down.clear();
+    state().taken.clear();
+    for (const auto& apply : std::exchange(state().posted, {})) apply();
 }
 
 }  // namespace Input

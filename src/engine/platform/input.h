@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/geometry.h"
 
@@ -35,5 +38,12 @@ void post_focus(bool has_focus);
 
 /// For the engine's loop.
 void dispatch();
+
+/// What was posted and what is held. One for each engine.
+struct State {
+    std::vector<std::function<void()>> posted;
+    std::set<Key> held, newly_down, taken;
+    bool focused = true;
+};
 
 }  // namespace Input

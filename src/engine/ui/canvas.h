@@ -23,6 +23,11 @@ protected:
     void on_disable() override;
 };
 
+/// The active layers, in the order of their enabling. One for each engine.
+struct UiLayers {
+    std::vector<UiLayer*> active;
+};
+
 /// The root of a user interface, on a top-level object. It covers the screen and is `width` units wide at
 /// every window size, which makes it 720 to 1200 units high. Children are drawn over their parent, later
 /// ones over earlier ones.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/engine_state.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
@@ -9,15 +10,9 @@ namespace {
 
 constexpr float drag_threshold = 12;  ///< Canvas units.
 
-struct Pointer {
-    Vec2 went_down_at, point;
-    Ref<Button> button;
-    Ref<Draggable> draggable;
-    bool is_dragging = false;
-};
+using Pointer = Pointers::State::Pointer;
 
-std::map<Input::PointerId, Pointer> pointers;
-std::map<Key, Ref<Button>> keys;
+Pointers::State& state() { return engine_state().pointers; }
 
 /// A drag passes through buttons to the control around them, but not through a blocker or out of a layer.
 Draggable* draggable_around(const Object* object) {
@@ -30,7 +25,7 @@ Draggable* draggable_around(const Object* object) {
 }
 
 bool is_being_dragged(const Ref<Draggable>& control) {
-    return std::any_of(pointers.begin(), pointers.end(), [&](const auto& entry) {
+    return std::any_of(state().pointers.begin(), state().pointers.end(), [&](const auto& entry) {
         return entry.second.is_dragging && entry.second.draggable == control;
     });
 }
@@ -52,17 +47,17 @@ void Pointers::drop(Ref<Button>& button) {
 }
 
 void Pointers::down(Input::PointerId id, Vec2 point) {
-    if (pointers.contains(id)) return;
+    if (state().pointers.contains(id)) return;
     Blocker* target = hit_test(point);
     if (!target) return;
     auto* button = dynamic_cast<Button*>(target);
-    pointers[id] = {point, point, button, draggable_around(&target->object())};
+    state().pointers[id] = {point, point, button, draggable_around(&target->object())};
     if (button) button->hold();
 }
 
 void Pointers::move(Input::PointerId id, Vec2 point) {
-    const auto found = pointers.find(id);
-    if (found == pointers.end()) return;
+    const auto found = state().pointers.find(id);
+    if (found == state().pointers.end()) return;
     Pointer& pointer = found->second;
     pointer.point = point;
     Draggable* control = pointer.draggable.get();
@@ -83,7 +78,7 @@ void Pointers::move(Input::PointerId id, Vec2 point) {
 
 void Pointers::up(Input::PointerId id, Vec2 point) {
     move(id, point);
-    const auto entry = pointers.extract(id);
+    const auto entry = state().pointers.extract(id);
     if (entry.empty()) return;
     Pointer& pointer = entry.mapped();
     if (Draggable* control = pointer.draggable.get(); control && pointer.is_dragging) {
@@ -96,7 +91,7 @@ void Pointers::up(Input::PointerId id, Vec2 point) {
 
 bool Pointers::key_down(Key key) {
     Button* button = button_for(key);
-    keys[key] = button;
+    state().keys[key] = button;
     if (!button) return false;
     button->hold();
     if (button->is_active()) button->on_click.raise(button);
@@ -104,11 +99,11 @@ bool Pointers::key_down(Key key) {
 }
 
 void Pointers::key_up(Key key) {
-    if (const auto entry = keys.extract(key); !entry.empty()) drop(entry.mapped());
+    if (const auto entry = state().keys.extract(key); !entry.empty()) drop(entry.mapped());
 }
 
 void Pointers::press_waiting_pedals() {
-    for (auto& [key, held] : keys) {
+    for (auto& [key, held] : state().keys) {
         Button* button = held ? nullptr : button_for(key);
         if (!button || !button->is_pedal) continue;
         held = button;
@@ -118,19 +113,19 @@ void Pointers::press_waiting_pedals() {
 
 void Pointers::release(Button& button) {
     if (!button.is_held()) return;
-    for (auto& [id, pointer] : pointers) {
+    for (auto& [id, pointer] : state().pointers) {
         if (pointer.button.get() == &button) drop(pointer.button);
     }
-    for (auto& [key, held] : keys) {
+    for (auto& [key, held] : state().keys) {
         if (held.get() == &button) drop(held);
     }
 }
 
 void Pointers::release_all() {
-    while (!pointers.empty()) {
-        auto& [id, pointer] = *pointers.begin();
+    while (!state().pointers.empty()) {
+        auto& [id, pointer] = *state().pointers.begin();
         drop(pointer.button);
         up(id, pointer.point);
     }
-    while (!keys.empty()) key_up(keys.begin()->first);
+    while (!state().keys.empty()) key_up(state().keys.begin()->first);
 }
