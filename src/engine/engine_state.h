@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/mixer.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/random.h"
@@ -40,14 +41,16 @@ struct EngineState : CurrentEngineState {
     Clocks clocks;
     RandomStream random;
     handles::Table handles;
-    std::unique_ptr<Simulation> simulation;  ///< Before the scene, whose bodies are in its world.
-    Stage::State stage;
-    Scenes::State scenes;
-    Scheduler::State scheduler;
-    Tweens tweens;
+    std::unique_ptr<Simulation> simulation;
     Input::State input;
     Pointers::State pointers;
     UiLayers ui_layers;
+    Mixer::State mixer;
+    // Last, so that they go first: what is left of the scene still finds all of the above as it goes.
+    Stage::State stage;
+    Scenes::State scenes;
+    Scheduler::State scheduler;  ///< A routine's locals may refer to its owner, so it goes before the stage.
+    Tweens tweens;
 };
 
 /// The state of the engine that exists now. Throws when there is none.

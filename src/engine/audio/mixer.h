@@ -7,6 +7,23 @@
 /// with a device and without. Only the engine and its tests use it.
 class Mixer {
 public:
+    /// One for each engine.
+    struct State {
+        struct Voice {
+            const AudioSource* source;  ///< A source stops its voices when it is disabled.
+            std::optional<float> one_shot_scale;
+            double seconds_left;
+            std::unique_ptr<SoundDevice::Channel> channel;
+
+            bool loops() const { return source->loop && !one_shot_scale; }
+            float pitch() const { return std::max(source->pitch, 0.01f); }
+            float gain() const { return source->mute ? 0 : source->volume * one_shot_scale.value_or(1); }
+        };
+        std::unique_ptr<SoundDevice> device;  ///< Before the voices, which play on it.
+        std::vector<Voice> voices;
+        bool all_paused = false;
+    };
+
     /// Null for silence. Sounds that are playing end.
     static void set_device(std::unique_ptr<SoundDevice> device);
     /// Moves the sounds along and hands changes of their sources to the device.
