@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/engine_state.h"
 #include "engine/platform/unicode.h"
 #include "engine/storage/prefs.h"
 
@@ -15,6 +16,7 @@ namespace {
 using L = string_localized;
 
 TEST(Language, IsEnglishUntilTheSavedOneIsRead) {
+    const EngineState engine;  // Whose end puts the language back.
     EXPECT_EQ(L::great_(), "Great!");
     L::language_selected = "French";
     L::LANGUAGE_INIT();
@@ -28,6 +30,7 @@ TEST(Language, IsEnglishUntilTheSavedOneIsRead) {
 }
 
 TEST(Language, SelectingOneSavesItAndChangesOnlyLaterPhrases) {
+    const EngineState engine;  // Whose end puts the language back.
     struct Case {
         std::string_view id, locale, stars;
     };
@@ -61,6 +64,7 @@ TEST(Language, SelectingOneSavesItAndChangesOnlyLaterPhrases) {
 }
 
 TEST(Language, AnUnknownIdStaysSelectedAndShowsEnglish) {
+    const EngineState engine;  // Whose end puts the language back.
     for (auto id : {"german", "German ", "Deutsch", "DE", "Chinese", ""}) {
         set_current_culture("tr");
         Prefs::set_string("SETTING_LANGUAGE", id);
@@ -72,6 +76,7 @@ TEST(Language, AnUnknownIdStaysSelectedAndShowsEnglish) {
 }
 
 TEST(Phrases, ComeBackExactlyAsWrittenOrElseInEnglish) {
+    const EngineState engine;  // Whose end puts the language back.
     struct Case {
         const char* language;
         std::string_view (*phrase)();
@@ -103,6 +108,7 @@ TEST(Phrases, ComeBackExactlyAsWrittenOrElseInEnglish) {
 }
 
 TEST(Phrases, AreListedUnderTheirKeysFromBothHalves) {
+    const EngineState engine;  // Whose end puts the language back.
     std::map<std::string_view, std::string_view> english;
     for (auto [key, text] : L::all_phrases()) english[key] = text();
     EXPECT_EQ(english["faq___support"], "FAQ & Support");
@@ -131,6 +137,7 @@ std::set<std::string_view> tokens_in(std::string_view text) {
 
 // The build refuses a token too many. This finds one that a translation has lost.
 TEST(Phrases, KeepTheirTokensInEveryLanguage) {
+    const EngineState engine;  // Whose end puts the language back.
     for (auto [key, text] : L::all_phrases()) {
         L::language_selected = "English";
         const auto expected = tokens_in(text());
@@ -142,6 +149,7 @@ TEST(Phrases, KeepTheirTokensInEveryLanguage) {
 }
 
 TEST(Substitution, WritesNumbersInTheirShortestFormWhateverTheLocale) {
+    const EngineState engine;  // Whose end puts the language back.
     struct Case {
         float number;
         std::string_view text;
@@ -163,6 +171,7 @@ TEST(Substitution, WritesNumbersInTheirShortestFormWhateverTheLocale) {
 }
 
 TEST(Substitution, FillsEveryOccurrenceOfItsOwnTokenOnly) {
+    const EngineState engine;  // Whose end puts the language back.
     const auto text = "_NUMBER_FIRST_ _NUMBER_SECOND_ _NUMBER_FIRST__NUMBER_FIRST_ _number_first_";
     EXPECT_EQ(L::REPLACE_NUMBER_FIRST(text, 7), "7 _NUMBER_SECOND_ 77 _number_first_");
     EXPECT_EQ(L::REPLACE_NUMBER_SECOND(text, 7),
@@ -172,6 +181,7 @@ TEST(Substitution, FillsEveryOccurrenceOfItsOwnTokenOnly) {
 }
 
 TEST(Substitution, FollowsEachLanguagesUnitsAndDateOrder) {
+    const EngineState engine;  // Whose end puts the language back.
     const auto players = [] {
         return L::REPLACE_NUMBER_FIRST(L::over__number_first__million_players_(), 150);
     };
