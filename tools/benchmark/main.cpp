@@ -35,15 +35,17 @@ void print_table(const Figures& game, const Figures& floor) {
     };
     const auto worst = [&](const char* name) { return percentile(game.at(name), 1); };
     const auto row = [](const char* what, double own, double base, const char* unit, double limit) {
-        fmt::print("{:<44}{:>8.2f}{:>8.2f} {:<3}{:>7.2f}x{:>7.2f}x  {}\n", what, own, base, unit, own / base,
+        fmt::print("{:<50}{:>8.2f}{:>8.2f} {:<3}{:>7.2f}x{:>7.2f}x  {}\n", what, own, base, unit, own / base,
                    limit, own / base <= limit ? "met" : "MISSED");
     };
     const double first_frame = median(floor, "start");
-    fmt::print("{:<44}{:>8}{:>8}    {:>8}{:>8}\n", "", "game", "floor", "ratio", "limit");
-    row("start to home", median(game, "start"), first_frame, "ms", 2);
+    fmt::print("{:<50}{:>8}{:>8}    {:>8}{:>8}\n", "", "game", "floor", "ratio", "limit");
+    row("start to home", median(game, "start"), first_frame, "ms", 1.5);
     row("main-thread CPU for a frame of a run", worst("main_thread"), median(floor, "main_thread"), "ms", 2);
-    row("process CPU for such a frame", worst("process"), median(floor, "process"), "ms", 12);
-    row("peak memory over home and a run", worst("memory"), median(floor, "memory"), "MB", 1.8);
+    row("process CPU for such a frame", worst("process"), median(floor, "process"), "ms", 7);
+    row("process CPU for a frame of the home screen, idle", worst("home_process"), median(floor, "process"),
+        "ms", 4);
+    row("peak memory over home and a run", worst("memory"), median(floor, "memory"), "MB", 1.55);
     row("99th-percentile frame interval", worst("interval"), median(floor, "interval"), "ms", 1.2);
     row("slowest load of a level", worst("load"), first_frame, "ms", 0.6);
     row("longest frame on opening a popup", worst("popup"), first_frame, "ms", 0.1);
@@ -99,6 +101,7 @@ void run_all() {
     const auto busiest = std::max_element(costs.begin(), costs.end()) - costs.begin();
     fmt::print("The busiest map is {}.\n", catalog().maps[busiest].name);
     stage("visit", static_cast<double>(busiest));
+    stage("home");
     std::vector<Figures> visits(runs), ends(runs);
     for (Figures& visit : visits) stage("popups", static_cast<double>(busiest), &visit);
     append("popup", medians(visits, "popup"));
@@ -114,6 +117,7 @@ void run_stage(std::string_view stage, const std::string& data_dir, double argum
     if (stage == "start") measure_start(data_dir, argument);
     if (stage == "map") measure_map(data_dir, static_cast<int>(argument));
     if (stage == "load") measure_load(data_dir, static_cast<int>(argument));
+    if (stage == "home") measure_home(data_dir);
     if (stage == "visit") measure_visit(data_dir, static_cast<int>(argument), Visit::run);
     if (stage == "popups") {
         // SDL takes its hints from the environment, and this one outranks what the game asks for.

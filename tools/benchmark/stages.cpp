@@ -43,6 +43,13 @@ public:
         return meter_;
     }
 
+    /// Frames in which nobody touches anything.
+    FrameMeter idle(double seconds) {
+        meter_ = {};
+        wait(seconds);
+        return meter_;
+    }
+
     /// The work from asking for the level to having drawn its first frames.
     double load(int map) {
         busy_ = 0;
@@ -107,6 +114,15 @@ void measure_start(const std::string& data_dir, double launched_at) {
         throw std::runtime_error("Home did not load");
     game.frame();
     report("start", wall_ms() - launched_at);
+}
+
+void measure_home(const std::string& data_dir) {
+    WindowedGame game(data_dir);
+    if (!game.wait_until([&] { return game.scene() == "Home"; }))
+        throw std::runtime_error("Home did not load");
+    // Past what pops in as it opens.
+    game.wait(2);
+    report("home_process", game.idle(10).process_cpu());
 }
 
 void measure_visit(const std::string& data_dir, int map, Visit figures) {

@@ -7,6 +7,8 @@
 /// Drives every map without drawing, which also leaves a ghost on each for the later stages.
 void measure_simulation(const std::string& data_dir);
 void measure_start(const std::string& data_dir, double launched_at);
+/// The home screen as it comes up, left alone.
+void measure_home(const std::string& data_dir);
 /// Which figures a visit reports. A frame's time on the render thread includes its wait in the present for
 /// the display's refresh, up to a whole refresh however little it drew, so popups are timed in a visit of
 /// their own with that wait turned off, and the game's own clock pacing it.
