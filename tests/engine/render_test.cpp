@@ -347,6 +347,34 @@ TEST_F(RenderThreadTest, PicturesGoAheadOfTheirFrameWhileWhatTheFrameDrawsStaysU
     EXPECT_EQ(pixel(both, 30, 10), (std::array{255, 0, 255}));
 }
 
+TEST_F(RenderThreadTest, ShowsAgainOnlyAFrameThatDrawsSomethingElseOrNewPixels) {
+    const auto frames_shown_by = [&](TextureId texture, float right) {
+        const int before = thread.frames_shown();
+        thread.clear(0, 0, 40, 20);
+        thread.draw_quads(texture, false, square({0, 0}, {right, 20}, white));
+        thread.present();
+        thread.wait_until_drawn();
+        return thread.frames_shown() - before;
+    };
+    struct Case {
+        const char* what;
+        TextureId texture;
+        float right;
+        bool refills, is_shown;
+    };
+    EXPECT_EQ(frames_shown_by(red, 20), 1);
+    for (const auto& [what, texture, right, refills, is_shown] : {
+             Case{"the same", red, 20, false, false},
+             {"a quad moved", red, 21, false, true},
+             {"the same again", red, 21, false, false},
+             {"another texture", green, 21, false, true},
+             {"new pixels in its texture", green, 21, true, true},
+         }) {
+        if (refills) thread.fill_texture(green, 0, 0, Bitmap{1, 1, {0, 0, 255, 255}});
+        EXPECT_EQ(frames_shown_by(texture, right), is_shown ? 1 : 0) << what;
+    }
+}
+
 /// A store on a render thread of its own, 60 by 10 pixels.
 class TextureStoreTest : public testing::Test, WithoutDisplay {
 protected:

@@ -72,6 +72,8 @@ struct Frame {
         TextureId texture;
         bool blends;
         int first_corner, corners;
+
+        bool operator==(const Call&) const = default;
     };
 
     std::vector<std::variant<Made, Freed, Filled, Icon>> textures;
@@ -79,6 +81,8 @@ struct Frame {
     std::vector<SDL_Vertex> corners;
     std::vector<Call> calls;
     End end = End::nothing;
+    /// Shows what the frame before showed, with the same textures as they were.
+    bool repeats = false;
 
     bool makes(TextureId texture) const {
         return std::ranges::any_of(textures, [texture](const auto& order) {
@@ -97,6 +101,15 @@ struct Frame {
         corners.clear();
         calls.clear();
         end = End::nothing;
+        repeats = false;
+    }
+
+    bool draws_as(const Frame& other) const {
+        return viewport && other.viewport && viewport->x == other.viewport->x &&
+               viewport->y == other.viewport->y && viewport->w == other.viewport->w &&
+               viewport->h == other.viewport->h && calls == other.calls &&
+               corners.size() == other.corners.size() &&
+               std::memcmp(corners.data(), other.corners.data(), corners.size() * sizeof(SDL_Vertex)) == 0;
     }
 };
 
@@ -108,6 +121,8 @@ struct RenderThread::Shared {
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
     std::unordered_map<TextureId, SDL_Texture*> textures;
     std::vector<int> indices;
+    /// Set when what the window shows may have been lost or no longer fits it, until a frame is shown.
+    bool is_window_spoilt = true, was_shown = false;
 
     // The game's thread's own.
     Frame building;
@@ -126,6 +141,7 @@ struct RenderThread::Shared {
     Window window_state;
     Bitmap pixels_read;
     double last_frame_seconds = 0, uploading_seconds = 0;
+    int frames_shown = 0;
     std::thread thread;
 
     void open(Mode mode, int width, int height);
@@ -202,6 +218,7 @@ void RenderThread::Shared::run() {
 
         lock.lock();
         if (failed && !failure) failure = failed;
+        if (std::exchange(was_shown, false)) ++frames_shown;
         // A frame's pictures may have gone ahead of it, and their uploads count as part of it.
         if (handed.end == Frame::End::nothing) {
             uploading_seconds += took.count();
@@ -251,14 +268,18 @@ void RenderThread::Shared::carry_out(Frame& frame) {
             SDL_FreeSurface(surface);
         }
     }
-    if (frame.viewport) draw(frame);
+    // What is on the screen already stays there, unless the window has lost it.
+    const bool is_still = frame.repeats && !is_window_spoilt;
+    if (frame.viewport && !is_still) draw(frame);
     // A texture may be let go of in the frame that last draws it.
     for (const auto& order : frame.textures) {
         if (const auto* freed = std::get_if<Freed>(&order)) destroy(freed->texture);
     }
 
-    if (frame.end == Frame::End::present && frame.viewport) {
+    if (frame.end == Frame::End::present && frame.viewport && !is_still) {
         SDL_RenderPresent(renderer.get());
+        is_window_spoilt = false;
+        was_shown = true;
     } else if (frame.end == Frame::End::read && frame.viewport) {
         Bitmap bitmap{frame.viewport->w, frame.viewport->h, {}};
         bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
@@ -306,6 +327,10 @@ void RenderThread::Shared::take_window_events() {
             event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION;
         // A touchpad's fingers are not on the screen; it moves the mouse instead.
         if (is_finger && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) continue;
+        if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED)
+            is_window_spoilt = true;
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            is_window_spoilt = true;
         arrived.push_back(event);
     }
     Window now;
@@ -428,6 +453,9 @@ std::unique_lock<std::mutex> RenderThread::Shared::wait_for_idle() {
 
 void RenderThread::Shared::hand_over(Frame::End end) {
     const std::unique_lock lock = wait_for_idle();
+    // A still screen is drawn once, rather than at every refresh: the renderer pays for each pixel.
+    building.repeats = end == Frame::End::present && handed.end == Frame::End::present &&
+                       building.textures.empty() && building.draws_as(handed);
     std::swap(handed, building);
     handed.end = end;
     building.reset();
@@ -469,6 +497,11 @@ Bitmap RenderThread::read_pixels() {
 void RenderThread::wait_until_drawn() {
     std::unique_lock lock(shared_->mutex);
     shared_->changed.wait(lock, [this] { return !shared_->is_busy; });
+}
+
+int RenderThread::frames_shown() const {
+    const std::scoped_lock lock(shared_->mutex);
+    return shared_->frames_shown;
 }
 
 double RenderThread::last_frame_seconds() const {

@@ -55,7 +55,8 @@ public:
     void draw_quads(TextureId texture, bool blends, std::span<const Vertex> corners);
 
     /// Hands the frame over, to be shown if it was drawn. Waits for the one before to be finished first, and
-    /// rethrows what went wrong in it.
+    /// rethrows what went wrong in it. A frame that draws just what the last one showed is not drawn again,
+    /// unless the window has been uncovered or changed since.
     void present();
     /// Hands over what was asked of the textures so far, and waits for it to be done. The frame's drawing
     /// stays to be handed over. A failure is thrown where the next frame is.
@@ -66,6 +67,8 @@ public:
     void wait_until_drawn();
     /// How long the render thread took over the last frame that it finished.
     double last_frame_seconds() const;
+    /// Those drawn and shown in the window, as of the last frame finished.
+    int frames_shown() const;
 
 private:
     struct Shared;
