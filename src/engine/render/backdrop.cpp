@@ -9,7 +9,7 @@ namespace {
 constexpr float reference_height = 900, reference_pixels_per_unit = 45;
 constexpr float horizon = 0.35f * reference_height;
 constexpr float max_vertical_slide = 60;
-constexpr int column_count = 24;
+constexpr int column_count = 64;
 
 /// For each column of the screen, the height below which something nearer will cover it.
 using Cover = std::array<float, column_count>;
