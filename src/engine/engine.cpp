@@ -83,7 +83,6 @@ void open_window(const EngineOptions& options) {
     const auto mode = options.fullscreen ? Display::Mode::fullscreen : Display::Mode::window;
     Display::current() = std::make_unique<Display>(mode, options.width, options.height);
     if (!options.window_icon.empty()) Display::current()->set_icon(options.window_icon);
-    fit_screen_to(*Display::current());
 }
 
 void open_sound() {

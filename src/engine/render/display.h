@@ -12,7 +12,8 @@ class Display {
 public:
     using Mode = RenderThread::Mode;
 
-    /// Throws, with a message for the player, when there is nowhere to draw.
+    /// Returns while the window is still opening. When there is nowhere to draw, whatever next needs the
+    /// window throws, with a message for the player.
     Display(Mode mode, int width, int height);
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;

@@ -131,10 +131,10 @@ struct RenderThread::Shared {
 
     // Shared, under the mutex.
     mutable std::mutex mutex;
-    std::condition_variable changed;
+    mutable std::condition_variable changed;
     bool is_ready = false, is_busy = false, is_stopping = false;
     Frame handed;  ///< The render thread's while it is busy.
-    std::exception_ptr failure;
+    std::exception_ptr failure, not_opened;
     /// Let go of between frames, and drawn by none still to come.
     std::vector<TextureId> unused;
     std::vector<SDL_Event> events;
@@ -155,6 +155,8 @@ struct RenderThread::Shared {
     // On the game's thread.
     void hand_over(Frame::End end);
     void upload();
+    /// Until the window is open, and rethrows why it could not be, as often as asked.
+    std::unique_lock<std::mutex> lock_when_open() const;
     /// Until the render thread is idle, then rethrows what went wrong in the last frame handed over.
     std::unique_lock<std::mutex> wait_for_idle();
 };
@@ -360,7 +362,7 @@ RenderThread::RenderThread(Mode mode, int width, int height) : shared_(std::make
         }
         {
             const std::scoped_lock lock(shared.mutex);
-            shared.failure = failed;
+            shared.not_opened = failed;
             shared.is_ready = true;
             shared.changed.notify_all();
         }
@@ -368,13 +370,13 @@ RenderThread::RenderThread(Mode mode, int width, int height) : shared_(std::make
         // SDL keeps its last error for each thread, and only frees that of a thread it made itself.
         SDL_TLSCleanup();
     });
-    std::unique_lock lock(shared.mutex);
-    shared.changed.wait(lock, [&] { return shared.is_ready; });
-    if (shared.failure) {
-        lock.unlock();
-        shared.thread.join();
-        std::rethrow_exception(shared.failure);
-    }
+}
+
+std::unique_lock<std::mutex> RenderThread::Shared::lock_when_open() const {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return is_ready; });
+    if (not_opened) std::rethrow_exception(not_opened);
+    return lock;
 }
 
 RenderThread::~RenderThread() {
@@ -388,14 +390,14 @@ RenderThread::~RenderThread() {
 }
 
 RenderThread::Window RenderThread::window() const {
-    const std::scoped_lock lock(shared_->mutex);
+    const std::unique_lock lock = shared_->lock_when_open();
     return shared_->window_state;
 }
 
 void RenderThread::take_events(const std::function<void(const SDL_Event&)>& take) {
     Shared& shared = *shared_;
     {
-        const std::scoped_lock lock(shared.mutex);
+        const std::unique_lock lock = shared.lock_when_open();
         shared.taken.swap(shared.events);
     }
     for (const SDL_Event& event : shared.taken) take(event);
@@ -445,7 +447,7 @@ void RenderThread::draw_quads(TextureId texture, bool blends, std::span<const Ve
 }
 
 std::unique_lock<std::mutex> RenderThread::Shared::wait_for_idle() {
-    std::unique_lock lock(mutex);
+    std::unique_lock lock = lock_when_open();
     changed.wait(lock, [this] { return !is_busy; });
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     return lock;

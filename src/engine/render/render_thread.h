@@ -30,7 +30,9 @@ public:
         bool is_minimised = false;
     };
 
-    /// Opens the window. Throws, with a message for the player, when there is nowhere to draw.
+    /// Begins to open the window, and returns at once: that takes the renderer a tenth of a second, which the
+    /// game's thread can spend loading. When there is nowhere to draw, whatever next needs the window throws,
+    /// with a message for the player.
     RenderThread(Mode mode, int width, int height);
     RenderThread(const RenderThread&) = delete;
     RenderThread& operator=(const RenderThread&) = delete;
