@@ -5,6 +5,7 @@
 
 #include "engine/physics/simulation.h"
 #include "engine/scene/renewal.h"
+#include "engine/storage/save_file.h"
 
 namespace {
 

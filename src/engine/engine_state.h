@@ -9,6 +9,9 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointers.h"
 
@@ -40,6 +43,9 @@ struct EngineState : CurrentEngineState {
 
     Clocks clocks;
     RandomStream random;
+    Files::State files;
+    Prefs::State prefs;
+    Settings::State settings;
     handles::Table handles;
     std::unique_ptr<Simulation> simulation;
     Input::State input;

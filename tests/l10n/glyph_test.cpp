@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/engine_state.h"
 #include "engine/platform/unicode.h"
 #include "engine/render/fonts.h"
 #include "l10n/string_localized.h"
@@ -14,6 +15,7 @@ bool is_visible(char32_t character) {
 }
 
 TEST(Phrases, HaveAGlyphForEveryVisibleCharacterInEitherCase) {
+    const EngineState engine;  // Selecting a language saves it.
     std::map<char32_t, std::string_view> first_use;
     const auto collect = [&](std::string_view text) {
         const auto upper = to_upper(text);

@@ -1,6 +1,7 @@
 #include "endurance/mutation.h"
 
 #include "core/ghost/ghost_manager.h"
+#include "engine/engine_state.h"
 #include "playtest/sample_ads.h"
 #include "playtest/scratch_directory.h"
 
@@ -49,6 +50,7 @@ void mutate(Bytes& bytes, Chance& chance) {
 
 std::vector<Bytes> sample_ghosts() {
     const ScratchDirectory scratch;
+    const EngineState engine;  // For the data directory and the write behind.
     const DataDirectory data_directory(scratch.path());
     std::vector<Bytes> samples;
     for (const GhostData& record : {make_record(0, 0), make_record(2, 1), make_record(12, 3)}) {

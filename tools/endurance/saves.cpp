@@ -8,6 +8,7 @@
 #include "endurance/passes.h"
 #include "endurance/require.h"
 #include "endurance/watched_game.h"
+#include "engine/engine_state.h"
 #include "engine/storage/files.h"
 #include "playtest/parallel.h"
 #include "playtest/pilot.h"
@@ -94,9 +95,12 @@ SoundSave learn_save() {
     const ScratchDirectory directory;
     require(in_own_process([&] { make_sound_save(directory.path()); }), "A sound save cannot be played");
     SoundSave save;
-    Prefs::open(directory.path() + "/save.db");
-    save.values = Prefs::all();
-    Prefs::close();
+    {
+        const EngineState engine;  // Only for the store.
+        Prefs::open(directory.path() + "/save.db");
+        save.values = Prefs::all();
+        Prefs::close();
+    }
     std::ifstream list(directory.path() + "/keys");
     for (std::string key; std::getline(list, key);) save.keys.push_back(key);
     return save;
@@ -104,11 +108,14 @@ SoundSave learn_save() {
 
 void play_case(const SoundSave& save, const Case& damage) {
     const ScratchDirectory directory;
-    Prefs::open(directory.path() + "/save.db");
-    for (const auto& [key, value] : save.values) Prefs::set(key, value);
-    preselect(number_in(damage.keys.front()), number_in(damage.keys.front()));
-    for (const std::string& key : damage.keys) Prefs::set(key, damage.nonsense->value);
-    Prefs::close();
+    {
+        const EngineState engine;  // Only for the store, and gone before the game starts.
+        Prefs::open(directory.path() + "/save.db");
+        for (const auto& [key, value] : save.values) Prefs::set(key, value);
+        preselect(number_in(damage.keys.front()), number_in(damage.keys.front()));
+        for (const std::string& key : damage.keys) Prefs::set(key, damage.nonsense->value);
+        Prefs::close();
+    }
 
     // A day later, so that the daily reward is due.
     WatchedGame game({.data_dir = directory.path(), .date = "2026-01-02 18:00:00"});

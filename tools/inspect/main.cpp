@@ -4,9 +4,11 @@
 #include <fmt/core.h>
 
 #include "content/catalog.h"
+#include "engine/engine_state.h"
 #include "engine/storage/settings.h"
 
 int main() try {
+    const EngineState engine;
     Settings::load("");
     catalog();
     return 0;

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/engine_state.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 
@@ -18,17 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string data_directory = ".";
+using WriteBehind = Files::State::WriteBehind;
 
-struct WriteBehind {
-    std::future<void> work;
-    std::function<void(std::exception_ptr)> done;
-};
+std::string& data_directory() { return engine_state().files.data_directory; }
 
-WriteBehind& write_in_progress() {
-    static WriteBehind write;
-    return write;
-}
+WriteBehind& write_in_progress() { return engine_state().files.write_in_progress; }
 
 /// An open file whose failures throw with its name.
 class File {
@@ -88,7 +83,7 @@ fs::path find_assets() {
 
 }  // namespace
 
-std::string Files::data_path(std::string_view name) { return fs::path(data_directory) / name; }
+std::string Files::data_path(std::string_view name) { return fs::path(data_directory()) / name; }
 
 std::string Files::asset_path(std::string_view name) {
     static const fs::path assets = find_assets();
@@ -145,22 +140,23 @@ void Files::finish_writing() {
 }
 
 DataDirectory::DataDirectory(const std::string& path) {
-    data_directory = path.empty() ? usual_data_directory() : path;
+    std::string& directory = data_directory();
+    directory = path.empty() ? usual_data_directory() : path;
     std::error_code error;
-    fs::create_directories(data_directory, error);
+    fs::create_directories(directory, error);
     // A file on the way can never make way for the directory, while a disk that refuses it may take the save
     // later, or at least the game can be played without one.
     if (error == std::errc::not_a_directory) {
-        throw std::runtime_error(fmt::format(
-            "The save cannot be kept in {}: a file is in the way. Try --data-dir.", data_directory));
+        throw std::runtime_error(
+            fmt::format("The save cannot be kept in {}: a file is in the way. Try --data-dir.", directory));
     }
-    if (error) Log::error("Cannot make {}: {}", data_directory, error.message());
+    if (error) Log::error("Cannot make {}: {}", directory, error.message());
 
     // The directory itself is locked, which works on a read-only disk and leaves nothing behind a crash.
-    lock_ = open(data_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    lock_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
-        throw std::runtime_error(fmt::format("Another copy of the game is already using {}", data_directory));
+        throw std::runtime_error(fmt::format("Another copy of the game is already using {}", directory));
     }
 }
 

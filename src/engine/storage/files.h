@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <future>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,16 @@ void write_behind(std::function<void()> write, std::function<void(std::exception
 /// Waits for the write in progress, if there is one, and calls its `done`. Call it before reading what it
 /// writes.
 void finish_writing();
+
+/// Where the data directory is, and the write in progress. One for each engine.
+struct State {
+    struct WriteBehind {
+        std::future<void> work;
+        std::function<void(std::exception_ptr)> done;
+    };
+    std::string data_directory = ".";
+    WriteBehind write_in_progress;
+};
 
 }  // namespace Files
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <optional>
 
+#include "engine/engine_state.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_time.h"
 #include "engine/storage/files.h"
@@ -13,17 +14,17 @@
 namespace Prefs {
 namespace {
 
-Values values, unsaved;
-std::string file_path;         ///< Empty while the store is memory only.
-std::optional<SaveFile> file;  ///< Empty after a failure, to be opened again.
-std::optional<double> failed_at;
-/// The save there could be neither read nor set aside, and fresh values must never replace it.
-bool is_kept_from_disk = false;
+State& state() { return engine_state().prefs; }
+
+/// Opens the save to be written.
+SaveFile& open_file() {
+    return *(state().file = std::make_unique<SaveFile>(state().file_path, SaveFile::Access::read_write));
+}
 
 const Value* find_value(std::string_view key) {
     if (on_read) on_read(key);
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
+    const auto found = state().values.find(key);
+    return found == state().values.end() ? nullptr : &found->second;
 }
 
 template <class T>
@@ -32,33 +33,33 @@ const T* find(std::string_view key) {
 }
 
 void note_failure(const std::exception& error) {
-    if (!failed_at) Log::error("Cannot save for now; will keep trying. {}", error.what());
-    failed_at = Time::real_now();
-    file.reset();
+    if (!state().failed_at) Log::error("Cannot save for now; will keep trying. {}", error.what());
+    state().failed_at = Time::real_now();
+    state().file.reset();
 }
 
 /// For a file that cannot be opened to be written: on a full disk a lock of our own does without the log's
 /// shared index, and on a read-only one the index is not there or can be read.
 Values read_as_it_stands() {
     try {
-        return SaveFile(file_path, SaveFile::Access::read_alone).read();
+        return SaveFile(state().file_path, SaveFile::Access::read_alone).read();
     } catch (const SaveFile::Damaged&) {
         throw;
     } catch (const std::runtime_error&) {
-        return SaveFile(file_path, SaveFile::Access::read_only).read();
+        return SaveFile(state().file_path, SaveFile::Access::read_only).read();
     }
 }
 
 /// False when the save there can be read in no way.
 bool read_file() {
     try {
-        values = file.emplace(file_path, SaveFile::Access::read_write).read();
+        state().values = open_file().read();
         return true;
     } catch (const SaveFile::Damaged&) {
         throw;
     } catch (const std::runtime_error& error) {
         try {
-            if (Files::exists(file_path)) values = read_as_it_stands();
+            if (Files::exists(state().file_path)) state().values = read_as_it_stands();
         } catch (const SaveFile::Damaged&) {
             throw;
         } catch (const std::runtime_error& unreadable) {
@@ -72,15 +73,15 @@ bool read_file() {
 
 /// Fresh values written there would later replace the real ones.
 Opened keep_from_disk() {
-    file.reset();
-    is_kept_from_disk = true;
+    state().file.reset();
+    state().is_kept_from_disk = true;
     return Opened::without_saving;
 }
 
 }  // namespace
 
 bool has(std::string_view key) { return find_value(key) != nullptr; }
-const Values& all() { return values; }
+const Values& all() { return state().values; }
 
 int get_int(std::string_view key, int fallback) {
     const auto* value = find<std::int64_t>(key);
@@ -98,26 +99,26 @@ std::string get_string(std::string_view key, std::string_view fallback) {
 }
 
 void set(std::string_view key, Value value) {
-    const auto found = values.find(key);
-    if (found != values.end() && found->second == value) return;
-    values[std::string(key)] = value;
-    unsaved[std::string(key)] = std::move(value);
+    const auto found = state().values.find(key);
+    if (found != state().values.end() && found->second == value) return;
+    state().values[std::string(key)] = value;
+    state().unsaved[std::string(key)] = std::move(value);
 }
 
 void set_int(std::string_view key, int value) { set(key, std::int64_t{value}); }
 void set_float(std::string_view key, float value) { set(key, double{value}); }
 void set_string(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
-bool is_saving() { return !failed_at && !is_kept_from_disk; }
+bool is_saving() { return !state().failed_at && !state().is_kept_from_disk; }
 
 void save() {
-    if (unsaved.empty() || file_path.empty() || is_kept_from_disk) return;
+    if (state().unsaved.empty() || state().file_path.empty() || state().is_kept_from_disk) return;
     try {
-        if (!file) file.emplace(file_path, SaveFile::Access::read_write);
-        file->write(unsaved);
-        unsaved.clear();
-        if (failed_at) Log::info("Saving works again.");
-        failed_at.reset();
+        if (!state().file) open_file();
+        state().file->write(state().unsaved);
+        state().unsaved.clear();
+        if (state().failed_at) Log::info("Saving works again.");
+        state().failed_at.reset();
     } catch (const std::runtime_error& error) {
         note_failure(error);
     }
@@ -125,19 +126,19 @@ void save() {
 
 void commit_frame() {
     constexpr double retry_seconds = 0.5;
-    if (!failed_at || Time::real_now() - *failed_at >= retry_seconds) save();
+    if (!state().failed_at || Time::real_now() - *state().failed_at >= retry_seconds) save();
 }
 
 Opened open(const std::string& path) {
     close();
-    file_path = path;
+    state().file_path = path;
     try {
         return read_file() ? Opened::normally : keep_from_disk();
     } catch (const SaveFile::Damaged& error) {
-        file.reset();
+        state().file.reset();
         std::string kept_as;
         try {
-            kept_as = SaveFile::move_aside(file_path);
+            kept_as = SaveFile::move_aside(state().file_path);
         } catch (const std::runtime_error& failure) {
             Log::error(
                 "The save is damaged ({}) and cannot be set aside ({}). The game plays on without saving.",
@@ -152,12 +153,7 @@ Opened open(const std::string& path) {
 
 void close() {
     save();
-    file.reset();
-    file_path.clear();
-    is_kept_from_disk = false;
-    failed_at.reset();
-    values.clear();
-    unsaved.clear();
+    state() = {};
 }
 
 }  // namespace Prefs

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+class SaveFile;
 
 /// The player's saved state: a map in memory over save.db. Changed keys go to disk in one transaction on
 /// `save`, at the end of each frame and on exit, so changes with no `save` between them are kept or lost
@@ -44,5 +48,15 @@ Opened open(const std::string& path);
 void commit_frame();
 /// Saves, and forgets everything.
 void close();
+
+/// What the store holds. One for each engine.
+struct State {
+    Values values, unsaved;
+    std::string file_path;           ///< Empty while the store is memory only.
+    std::unique_ptr<SaveFile> file;  ///< Empty after a failure, to be opened again.
+    std::optional<double> failed_at;
+    /// The save there could be neither read nor set aside, and fresh values must never replace it.
+    bool is_kept_from_disk = false;
+};
 
 }  // namespace Prefs
