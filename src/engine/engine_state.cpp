@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/simulation.h"
+#include "engine/render/display.h"
 #include "engine/scene/renewal.h"
 #include "engine/storage/save_file.h"
 

@@ -2,6 +2,9 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/random.h"
 #include "engine/scene/ref.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointers.h"
 
+class Display;
 class Simulation;
 struct EngineState;
 
@@ -52,6 +56,12 @@ struct EngineState : CurrentEngineState {
     Pointers::State pointers;
     UiLayers ui_layers;
     Mixer::State mixer;
+    Screen::State screen;
+    /// An engine is never a static: when the X server goes away, Xlib calls exit(), and closing the window
+    /// from there would wait forever for the server. The engine closes it itself on a normal exit.
+    std::unique_ptr<Display> display;
+    Ref<Camera> main_camera;
+    Drawables drawables;
     // Last, so that they go first: what is left of the scene still finds all of the above as it goes.
     Stage::State stage;
     Scenes::State scenes;

@@ -280,13 +280,8 @@ std::array<RenderThread::Vertex, 4> square(Vec2 min, Vec2 max, std::array<std::u
 
 constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
 
-/// There is one window at a time.
-struct WithoutDisplay {
-    WithoutDisplay() { Display::current().reset(); }
-};
-
 /// A render thread of its own, 40 by 20 pixels, with a red and a green texture of a pixel each.
-class RenderThreadTest : public testing::Test, WithoutDisplay {
+class RenderThreadTest : public testing::Test {
 protected:
     RenderThreadTest() {
         thread.fill_texture(red, 0, 0, Bitmap{1, 1, {255, 0, 0, 255}});
@@ -376,7 +371,7 @@ TEST_F(RenderThreadTest, ShowsAgainOnlyAFrameThatDrawsSomethingElseOrNewPixels) 
 }
 
 /// A store on a render thread of its own, 60 by 10 pixels.
-class TextureStoreTest : public testing::Test, WithoutDisplay {
+class TextureStoreTest : public testing::Test {
 protected:
     /// Large enough to have a texture each, and more than the store reads before it uploads.
     static constexpr int side = 700, count = 6;

@@ -1,14 +1,14 @@
 #include "engine/render/camera.h"
 
+#include "engine/engine_state.h"
 #include "engine/render/screen.h"
 
-namespace {
-Ref<Camera> main_camera;
+void Camera::on_enable() { engine_state().main_camera = this; }
+
+Camera* Camera::main() {
+    const Ref<Camera>& camera = engine_state().main_camera;
+    return camera && camera->is_active() ? camera.get() : nullptr;
 }
-
-void Camera::on_enable() { main_camera = this; }
-
-Camera* Camera::main() { return main_camera && main_camera->is_active() ? main_camera.get() : nullptr; }
 
 float Camera::pixels_per_unit() const {
     return std::min(Screen::size().x / min_view.x, Screen::size().y / min_view.y);

@@ -1,17 +1,13 @@
 #include "engine/render/display.h"
 
+#include "engine/engine_state.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 
 Display::Display(Mode mode, int width, int height) : thread_(mode, width, height) {}
 
-std::unique_ptr<Display>& Display::current() {
-    // Never destroyed at exit: when the X server goes away, Xlib calls exit(), and closing the window from
-    // there would wait forever for the server. The engine closes it itself on a normal exit.
-    static auto* const display = new std::unique_ptr<Display>;
-    return *display;
-}
+std::unique_ptr<Display>& Display::current() { return engine_state().display; }
 
 void Display::set_icon(const std::string& sprite_name) {
     thread_.set_icon(Picture{Sprite::load(sprite_name).name()}.read(0.5f));

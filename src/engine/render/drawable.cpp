@@ -2,36 +2,33 @@
 
 #include <limits>
 
+#include "engine/engine_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 
 namespace {
 
-struct Entry {
-    const Drawable* drawable;
-    int order;
-    float from_x, to_x;
-};
+using Entry = Drawables::Entry;
 
-std::vector<Entry> back_to_front;
+std::vector<Entry>& back_to_front() { return engine_state().drawables.back_to_front; }
 
 }  // namespace
 
 void Drawable::on_enable() {
     const float x = object().position().x, margin = reach.value_or(std::numeric_limits<float>::infinity());
-    const auto nearer = std::ranges::upper_bound(back_to_front, order, {}, &Entry::order);
-    back_to_front.insert(nearer, {this, order, x - margin, x + margin});
+    const auto nearer = std::ranges::upper_bound(back_to_front(), order, {}, &Entry::order);
+    back_to_front().insert(nearer, {this, order, x - margin, x + margin});
 }
 
 void Drawable::on_disable() {
-    std::erase_if(back_to_front, [this](const Entry& entry) { return entry.drawable == this; });
+    std::erase_if(back_to_front(), [this](const Entry& entry) { return entry.drawable == this; });
 }
 
 void Drawable::draw_all(Painter& painter) {
     const Camera* camera = Camera::main();
     if (!camera) return;
     const View view{camera->to_screen(), camera->view(), camera->pixels_per_unit()};
-    for (const Entry& entry : back_to_front) {
+    for (const Entry& entry : back_to_front()) {
         if (entry.from_x < view.bounds.max.x && entry.to_x > view.bounds.min.x)
             entry.drawable->draw(painter, view);
     }

@@ -31,6 +31,16 @@ protected:
     void on_disable() override;
 };
 
+/// The active drawables, from the back to the front. One for each engine.
+struct Drawables {
+    struct Entry {
+        const Drawable* drawable;
+        int order;
+        float from_x, to_x;
+    };
+    std::vector<Entry> back_to_front;
+};
+
 class SpriteRenderer : public Drawable {
 public:
     Sprite sprite;

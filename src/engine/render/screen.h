@@ -19,4 +19,10 @@ void set_window_size(int width, int height);
 /// The lower left corner of the screen within the window.
 Vec2 origin_in_window();
 
+/// The sizes, in pixels. One for each engine.
+struct State {
+    int window_width = 1600, window_height = 900, screen_width = 1600, screen_height = 900;
+    bool owns_display = false;  ///< It was made for a capture, at the size that the screen had then.
+};
+
 }  // namespace Screen
