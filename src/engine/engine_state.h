@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/mixer.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -50,6 +52,8 @@ struct EngineState : CurrentEngineState {
     Files::State files;
     Prefs::State prefs;
     Settings::State settings;
+    HttpRequest::State http;  ///< Before the routines, whose frames may hold a request.
+    Network::State network;
     handles::Table handles;
     std::unique_ptr<Simulation> simulation;
     Input::State input;

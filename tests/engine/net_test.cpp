@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/engine_state.h"
 #include "playtest/loopback_server.h"
 #include "playtest/scratch_directory.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 // An address comes from a server's answer, so it must not reach the player's files or other services.
 TEST(Http, SpeaksOnlyHttpAndHttps) {
+    const EngineState engine;  // Which moves the requests along.
     LoopbackServer server;
     server.answer(200, "fine");
     const std::string port = server.url().substr(server.url().rfind(':'));
@@ -52,6 +54,7 @@ except (OSError, ssl.SSLError):
 )";
 
 TEST(Http, RefusesACertificateThatNobodyVouchesFor) {
+    const EngineState engine;
     const ScratchDirectory scratch;
     const std::string key = scratch.path() + "/key.pem", certificate = scratch.path() + "/certificate.pem";
     const std::string make_certificate =

@@ -4,15 +4,17 @@
 #include <fmt/core.h>
 
 #include <cctype>
-#include <set>
+
+#include "engine/engine_state.h"
 
 struct HttpRequest::Transfer {
-    /// Made with the first request, so that a game without any never starts the library.
     static CURLM* multi() {
-        static const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> handle(curl_multi_init(),
-                                                                          curl_multi_cleanup);
+        std::shared_ptr<void>& handle = engine_state().http.multi;
+        if (!handle) handle = {curl_multi_init(), curl_multi_cleanup};
         return handle.get();
     }
+
+    static std::set<Transfer*>& under_way() { return engine_state().http.under_way; }
 
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
         auto& transfer = *static_cast<Transfer*>(user);
@@ -32,12 +34,10 @@ struct HttpRequest::Transfer {
     }
 
     void release() {
-        if (under_way.erase(this) == 0) return;
+        if (under_way().erase(this) == 0) return;
         curl_multi_remove_handle(multi(), easy);
         curl_easy_cleanup(easy);
     }
-
-    static inline std::set<Transfer*> under_way;
 
     CURL* easy = nullptr;
     std::size_t max_body = 0;
@@ -62,18 +62,18 @@ HttpRequest::HttpRequest(const std::string& url, Limits limits) : transfer_(std:
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer_.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer_.get());
     curl_multi_add_handle(Transfer::multi(), easy);
-    Transfer::under_way.insert(transfer_.get());
+    Transfer::under_way().insert(transfer_.get());
 }
 
 HttpRequest::~HttpRequest() { transfer_->release(); }
 
-bool HttpRequest::is_done() const { return !Transfer::under_way.contains(transfer_.get()); }
+bool HttpRequest::is_done() const { return !Transfer::under_way().contains(transfer_.get()); }
 int HttpRequest::status() const { return static_cast<int>(transfer_->status); }
 const std::string& HttpRequest::body() const { return transfer_->body; }
 const std::string& HttpRequest::error() const { return transfer_->error; }
 
 void HttpRequest::poll_all() {
-    if (Transfer::under_way.empty()) return;
+    if (Transfer::under_way().empty()) return;
     int count = 0;
     curl_multi_perform(Transfer::multi(), &count);
     while (const CURLMsg* message = curl_multi_info_read(Transfer::multi(), &count)) {
@@ -86,7 +86,7 @@ void HttpRequest::poll_all() {
 
 void HttpRequest::finish_all() {
     constexpr int longest_nap_ms = 100;
-    for (poll_all(); !Transfer::under_way.empty(); poll_all()) {
+    for (poll_all(); !Transfer::under_way().empty(); poll_all()) {
         curl_multi_poll(Transfer::multi(), nullptr, 0, longest_nap_ms, nullptr);
     }
 }

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 /// One HTTP GET that never blocks a frame; the engine's loop moves it along. Only http and https are
 /// spoken, certificates are checked, and dropping the request cancels it.
 class HttpRequest {
+    struct Transfer;
+
 public:
+    /// The requests under way, and the library's handle that moves them along. One for each engine.
+    struct State {
+        /// Made with the first request, so that a game without any never starts the library.
+        std::shared_ptr<void> multi;
+        std::set<Transfer*> under_way;
+    };
+
     struct Limits {
         double seconds = 10;
         std::size_t body_bytes = std::size_t{1} << 20;
@@ -32,7 +42,6 @@ public:
     static void finish_all();
 
 private:
-    struct Transfer;
     std::unique_ptr<Transfer> transfer_;
 };
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/engine_state.h"
 #include "engine/platform/journal.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_time.h"
@@ -18,7 +19,7 @@
 namespace Network {
 namespace {
 
-bool opens_urls = true;
+State& state() { return engine_state().network; }
 
 bool any_interface_is_up() {
     ifaddrs* interfaces = nullptr;
@@ -36,16 +37,15 @@ bool any_interface_is_up() {
 }  // namespace
 
 bool is_reachable() {
-    static bool reachable = false;
-    static double next_look = 0;
-    if (Time::real_now() >= next_look) {
-        next_look = Time::real_now() + 2;
-        reachable = any_interface_is_up();
+    State& look = state();
+    if (Time::real_now() >= look.next_look) {
+        look.next_look = Time::real_now() + 2;
+        look.is_reachable = any_interface_is_up();
     }
-    return reachable;
+    return look.is_reachable;
 }
 
-void set_opens_urls(bool opens) { opens_urls = opens; }
+void set_opens_urls(bool opens) { state().opens_urls = opens; }
 
 void open_url(const std::string& url) {
     // Anything without a scheme would be an option or a local file to the opener.
@@ -54,7 +54,7 @@ void open_url(const std::string& url) {
         return;
     }
     Journal::record(Journal::Topic::urls, url);
-    if (!opens_urls) return;
+    if (!state().opens_urls) return;
 
     std::string program = "xdg-open", address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
