@@ -39,3 +39,5 @@ EngineState& engine_state() {
     if (!current) throw std::logic_error("there is no engine");
     return *current;
 }
+
+EngineState* current_engine_state() { return current; }

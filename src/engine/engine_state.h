@@ -4,6 +4,8 @@
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/platform/input.h"
+#include "engine/platform/journal.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
@@ -47,8 +49,13 @@ struct EngineState : CurrentEngineState {
     /// Renews the statics of the game first, while all that they might hold can still be read.
     ~EngineState();
 
+    Journal::Entries journal;
+    bool is_development = false;  ///< The development-build flag.
+    std::string culture = "en";   ///< Of the text that is shown.
     Clocks clocks;
     RandomStream random;
+    RandomStream particle_seeds;  ///< Apart from `random`, so that decoration never changes a run.
+    std::optional<LocalTime> simulated_epoch;  ///< What a simulated wall clock read when real time was 0.
     Files::State files;
     Prefs::State prefs;
     Settings::State settings;
@@ -75,3 +82,5 @@ struct EngineState : CurrentEngineState {
 
 /// The state of the engine that exists now. Throws when there is none.
 EngineState& engine_state();
+/// Null when there is none, for what may run without an engine, such as the log.
+EngineState* current_engine_state();

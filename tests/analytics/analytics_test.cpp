@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine_state.h"
 #include "engine/platform/application.h"
 #include "engine/platform/journal.h"
 
@@ -10,6 +11,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 TEST(Analytics, BothServicesGetEachEventAndTheJournalListsItOnce) {
+    const EngineState engine;  // Which keeps the journal.
     Journal::set_enabled(true);
     Analytics::LogWithLastEvent("shop");
     Analytics::Log("start", "map", "3");
@@ -29,6 +31,7 @@ TEST(Analytics, BothServicesGetEachEventAndTheJournalListsItOnce) {
 }
 
 TEST(Analytics, DevelopmentLinesJoinTheirWordsAndReachNoService) {
+    const EngineState engine;  // Which keeps the journal and the development flag.
     Journal::set_enabled(true);
     analytics_v3::log("unseen");
     Application::set_development(true);

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/engine_state.h"
+
 namespace Application {
 namespace {
-
-bool development_build = false;
 
 std::string firmware_field(const std::string& name) {
     std::string line;
@@ -23,13 +23,13 @@ std::string product_name() { return "Gritwheel"; }
 std::string version() { return GRITWHEEL_VERSION; }
 std::string device_manufacturer() { return firmware_field("sys_vendor"); }
 std::string device_model() { return firmware_field("product_name"); }
-bool is_development() { return development_build; }
+bool is_development() { return engine_state().is_development; }
 bool has_development_mode() { return !GRITWHEEL_SHIPPING; }
 
 void set_development(bool development) {
     if (development && !has_development_mode())
         throw std::runtime_error("A shipping build has no development mode.");
-    development_build = development;
+    engine_state().is_development = development;
 }
 
 void show_failure(const std::string& message) {

@@ -3,9 +3,9 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-namespace {
+#include "engine/engine_state.h"
 
-std::string culture = "en";
+namespace {
 
 icu::UnicodeString to_icu(std::string_view text) {
     return icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
@@ -21,8 +21,8 @@ icu::Locale locale_of(std::string_view id) { return {std::string(id).c_str()}; }
 
 }  // namespace
 
-std::string_view current_culture() { return culture; }
-void set_current_culture(std::string_view locale) { culture = locale; }
+std::string_view current_culture() { return engine_state().culture; }
+void set_current_culture(std::string_view locale) { engine_state().culture = locale; }
 
 std::string to_upper(std::string_view text, std::string_view locale) {
     return from_icu(to_icu(text).toUpper(locale_of(locale)));

@@ -2,14 +2,14 @@
 
 #include <ctime>
 
+#include "engine/engine_state.h"
 #include "engine/scene/game_time.h"
 
 namespace chrono = std::chrono;
 
 namespace {
 
-/// What the simulated clock read when the engine's real time was 0.
-std::optional<LocalTime> simulated_epoch;
+std::optional<LocalTime>& simulated_epoch() { return engine_state().simulated_epoch; }
 
 chrono::milliseconds real_time() {
     return chrono::round<chrono::milliseconds>(chrono::duration<double>(Time::real_now()));
@@ -42,7 +42,7 @@ DateTime to_date_time(LocalTime time) {
 }
 
 LocalTime WallClock::now() {
-    if (simulated_epoch) return *simulated_epoch + real_time();
+    if (simulated_epoch()) return *simulated_epoch() + real_time();
     return from_utc(
         LocalTime(chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch())));
 }
@@ -54,4 +54,4 @@ LocalTime WallClock::from_utc(LocalTime utc) {
     return utc + chrono::seconds(local.tm_gmtoff);
 }
 
-void WallClock::simulate(LocalTime time) { simulated_epoch = time - real_time(); }
+void WallClock::simulate(LocalTime time) { simulated_epoch() = time - real_time(); }

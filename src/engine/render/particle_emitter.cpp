@@ -1,12 +1,12 @@
 #include "engine/render/particle_emitter.h"
 
+#include "engine/engine_state.h"
 #include "engine/render/painter.h"
 #include "engine/scene/game_time.h"
 
 void ParticleEmitter::on_enable() {
-    static RandomStream seeds;
     Drawable::on_enable();
-    random_ = RandomStream(seeds.bits());
+    random_ = RandomStream(engine_state().particle_seeds.bits());
     particles_.clear();
     last_position_ = object().position();
 }

@@ -57,6 +57,7 @@ TEST(Helper, GivesGreyForABadColour) {
 }
 
 TEST(Helper, WritesTheDevelopmentLogOnlyInDevelopment) {
+    const EngineState engine;  // Which keeps the journal and the development flag.
     Journal::set_enabled(true);
     helper::LOG_EDITOR("unseen");
     Application::set_development(true);
