@@ -172,6 +172,8 @@ TEST(SaveFile, CopiesALongLogIntoTheFileWhileItIsStillOpenAndKeepsEveryChange) {
     EmptyStage game;
     const std::string path = Files::data_path("logged.db");
     SaveFile file(path, SaveFile::Access::read_write);
+    // On a busy machine the copy made at opening can outlast every write, and leave the log whole.
+    file.finish_checkpoint();
     const std::string text(3000, 'x');  // About a page of the database each.
     constexpr int rows = 1000;
     for (int i = 0; i < rows; ++i) file.write({{std::to_string(i), text + std::to_string(i)}});
