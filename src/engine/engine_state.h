@@ -6,6 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/journal.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/platform/workers.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
@@ -52,6 +53,9 @@ struct EngineState : CurrentEngineState {
     Journal::Entries journal;
     bool is_development = false;  ///< The development-build flag.
     std::string culture = "en";   ///< Of the text that is shown.
+    /// Before all that hands it work, so that nothing is left to do so when its threads end, and after the
+    /// journal, which the work's log may still write to as they end.
+    Workers workers;
     Clocks clocks;
     RandomStream random;
     RandomStream particle_seeds;  ///< Apart from `random`, so that decoration never changes a run.
