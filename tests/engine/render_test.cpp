@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/engine_state.h"
 #include "engine/render/display.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/quad_hider.h"
@@ -376,6 +377,7 @@ protected:
     /// Large enough to have a texture each, and more than the store reads before it uploads.
     static constexpr int side = 700, count = 6;
 
+    const EngineState engine;  // The workers are the engine's.
     RenderThread thread{RenderThread::Mode::offscreen, 60, 10};
     TextureStore store{thread};
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/platform/workers.h"
 #include "engine/render/read_ahead.h"
 #include "engine/render/texture_store.h"
 
@@ -37,7 +38,8 @@ void Rehearsal::read_ahead_largest() {
     }
     // The largest take longest to read. The small ones are read side by side in the frame, as ever.
     std::ranges::sort(asked, std::greater(), &Asked::pixels);
-    int pixels_left = TextureStore::most_pixels_waiting;
+    // As many as the workers hold of pictures at a time. Each is read as four bytes a pixel.
+    int pixels_left = static_cast<int>(workers().most_bytes_held() / 4);
     for (const Asked& picture : asked) {
         if (picture.pixels > pixels_left) continue;
         pixels_left -= picture.pixels;

@@ -1,16 +1,11 @@
 #include "engine/render/texture_store.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <future>
-#include <mutex>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/platform/workers.h"
 #include "engine/render/render_thread.h"
 
 namespace {
@@ -106,88 +101,40 @@ void TextureStore::fill() {
 
     // Read side by side, and uploaded a part at a time, since a level's pictures come to tens of megabytes
     // and the renderer copies them far faster than they are read. The parts are set by size alone, so that
-    // however the reading goes, the renderer is handed the same orders and its buffers grow alike. The last
-    // part goes with the frame.
-    constexpr int most_pixels_in_a_part = most_pixels_waiting / 2;
+    // however the reading goes, the renderer is handed the same orders and its buffers grow alike. A part's
+    // pictures hold their bytes until it is handed over, and the workers begin them in order, so a part can
+    // always be finished. The last part goes with the frame.
+    Workers& pool = workers();
+    const std::size_t most_in_a_part = pool.most_bytes_held() / 2;
     std::vector<std::size_t> part_ends;
-    int pixels = 0, in_part = 0;
+    std::size_t in_part = 0;
     for (std::size_t order = 0; order < orders.size(); ++order) {
-        const int area = orders[order].area();
-        if (in_part > 0 && in_part + area > most_pixels_in_a_part) {
+        const std::size_t bytes = orders[order].bytes();
+        if (in_part > 0 && in_part + bytes > most_in_a_part) {
             part_ends.push_back(order);
             in_part = 0;
         }
-        in_part += area;
-        pixels += area;
+        in_part += bytes;
     }
     part_ends.push_back(orders.size());
 
-    std::mutex mutex;
-    std::condition_variable changed;
+    std::vector<Workers::Job<Bitmap>> reading;
+    reading.reserve(orders.size());
+    for (const Order& order : orders) {
+        reading.push_back(pool.run_holding(order.bytes(), [&order] { return order.prepare(); }));
+    }
     std::vector<Bitmap> bitmaps(orders.size());
-    std::vector<bool> is_read(orders.size());
-    std::size_t next = 0;
-    int waiting = 0;  ///< Pixels being read, or read and not yet uploaded.
-    std::exception_ptr failure;
-    // Reads the next picture, if it may be read yet, with the lock held on the way in and out. A part's
-    // pictures are all begun before the next part's, so a part can always be finished.
-    const auto read_next = [&](std::unique_lock<std::mutex>& lock, std::size_t end) {
-        if (next >= end || (waiting > 0 && waiting + orders[next].area() > most_pixels_waiting)) return false;
-        const std::size_t order = next++;
-        waiting += orders[order].area();
-        lock.unlock();
-        Bitmap bitmap;
-        std::exception_ptr failed;
-        try {
-            bitmap = orders[order].prepare();
-        } catch (...) {
-            failed = std::current_exception();
-        }
-        lock.lock();
-        if (failed && !failure) failure = failed;
-        bitmaps[order] = std::move(bitmap);
-        is_read[order] = true;
-        changed.notify_all();
-        return true;
-    };
-    const auto help = [&] {
-        std::unique_lock lock(mutex);
-        while (next < orders.size() && !failure) {
-            if (!read_next(lock, orders.size())) changed.wait(lock);
-        }
-    };
-    constexpr int pixels_worth_a_thread = 20'000;
-    const int threads =
-        std::min({pixels / pixels_worth_a_thread, static_cast<int>(orders.size()), SDL_GetCPUCount()});
-    std::vector<std::future<void>> helpers;
-    for (int i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, help));
-
-    std::unique_lock lock(mutex);
     std::size_t part_begin = 0;
     for (const std::size_t part_end : part_ends) {
-        const auto begin = is_read.begin() + static_cast<std::ptrdiff_t>(part_begin);
-        const auto end = is_read.begin() + static_cast<std::ptrdiff_t>(part_end);
-        // Only this part's pictures, so as not to be busy with a later one when this part is ready.
-        while (!failure && std::find(begin, end, false) != end) {
-            if (!read_next(lock, part_end)) changed.wait(lock);
-        }
-        if (failure) break;
-        lock.unlock();
-        int part_pixels = 0;
+        for (std::size_t order = part_begin; order < part_end; ++order) bitmaps[order] = reading[order].get();
         for (std::size_t order = part_begin; order < part_end; ++order) {
-            part_pixels += orders[order].area();
             renderer_.fill_texture(orders[order].texture, orders[order].x, orders[order].y,
                                    std::move(bitmaps[order]));
         }
         if (part_end < orders.size()) renderer_.upload();
-        lock.lock();
-        waiting -= part_pixels;
-        changed.notify_all();
+        for (std::size_t order = part_begin; order < part_end; ++order) reading[order] = {};
         part_begin = part_end;
     }
-    lock.unlock();
-    for (auto& helper : helpers) helper.get();
-    if (failure) std::rethrow_exception(failure);
 }
 
 TextureStore::Shelf& TextureStore::shelf_for(int width, int height) {

@@ -17,9 +17,6 @@ class TextureStore {
 public:
     explicit TextureStore(RenderThread& renderer) : renderer_(renderer) {}
 
-    /// Pixels that `fill` holds at most while reading, besides the one picture that may be larger.
-    static constexpr int most_pixels_waiting = 1'500'000;
-
     enum class Use { picture, glyph };
     struct Size {
         int width = 0, height = 0;
@@ -51,6 +48,8 @@ private:
 
         Bitmap prepare() const;
         int area() const { return header.width * header.height; }
+        /// Of its pixels, as the workers count them while it is read, without the border that it gets.
+        std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(area()); }
     };
 
     bool goes_on_a_page(Use use, int width, int height) const;
