@@ -76,6 +76,21 @@ TEST(Workers, DoHereWhatIsWaitedForBeforeItBeginsAndNeverWhatIsLetGoBeforeThen) 
     EXPECT_FALSE(was_let_go_done);
 }
 
+TEST(Workers, GiveUpAWaitAtItsDeadlineOnlyForWorkThatABusyWorkerHasBegun) {
+    Workers workers(0, 1);
+    Meeting begun(2), release(2);
+    auto busy = workers.run([&begun, &release] { return begun.attend() && release.attend(); });
+    ASSERT_TRUE(begun.attend());
+    EXPECT_FALSE(busy.wait_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+    // Its deadline has passed, but what has not begun is done here at once.
+    auto waiting = workers.run([] { return std::this_thread::get_id(); });
+    EXPECT_TRUE(waiting.wait_until(std::chrono::steady_clock::now()));
+    EXPECT_EQ(waiting.get(), std::this_thread::get_id());
+    EXPECT_TRUE(release.attend());
+    EXPECT_TRUE(busy.wait_until(std::chrono::steady_clock::now() + long_while));
+    EXPECT_TRUE(busy.get());
+}
+
 TEST(Workers, HoldNoMoreBytesThanTheBoundBesidesOneLargerPieceAndBeginWhatHoldsThemInOrder) {
     // One worker, which passes over what may not begin yet and takes the next that may.
     Workers workers(100, 1);

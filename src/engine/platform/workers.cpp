@@ -99,7 +99,7 @@ void Workers::Queue::serve() {
     changed.notify_all();
 }
 
-void Workers::Queue::wait(Task& task) {
+bool Workers::Queue::wait(Task& task, std::optional<std::chrono::steady_clock::time_point> deadline) {
     std::unique_lock lock(mutex);
     while (!task.is_done) {
         if (!task.has_begun && may_begin(task)) {
@@ -109,10 +109,13 @@ void Workers::Queue::wait(Task& task) {
             task.work();
             lock.lock();
             finish(task);
-        } else {
+        } else if (!deadline) {
             changed.wait(lock);
+        } else if (changed.wait_until(lock, *deadline) == std::cv_status::timeout) {
+            return task.is_done;
         }
     }
+    return true;
 }
 
 bool Workers::Queue::is_done(const Task& task) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -96,8 +97,9 @@ struct Workers::Queue {
     Queue(std::size_t most_bytes_held, unsigned most_threads)
         : most_bytes_held(most_bytes_held), most_threads(most_threads) {}
 
-    /// Does the task here if it has not begun and may begin. Returns once it is done.
-    void wait(Task& task);
+    /// Does the task here if it has not begun and may begin. Returns once it is done, or false at the
+    /// deadline if there is one.
+    bool wait(Task& task, std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
     bool is_done(const Task& task);
     /// Takes the task off the queue if it has not begun, waits for it if it has, and lets go of its bytes.
     void let_go(Task& task);
@@ -148,6 +150,10 @@ public:
     bool valid() const { return task_ && !is_taken_; }
     bool is_ready() const { return queue_->is_done(*task_); }
     void wait() const { queue_->wait(*task_); }
+    /// False if the work is not done by `deadline`.
+    bool wait_until(std::chrono::steady_clock::time_point deadline) const {
+        return queue_->wait(*task_, deadline);
+    }
 
     /// Throws what the work threw.
     Result get() {

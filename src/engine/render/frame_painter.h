@@ -21,7 +21,7 @@ public:
     void quad(const Region& region, const std::array<Corner, 4>& corners) override;
     void hide_below(const Transform& to_screen, const Bounds& area) override;
 
-    /// Starts reading the picture that `region` would give for `scale`, on another thread.
+    /// Starts reading the picture that `region` would give for `scale`, on the engine's workers.
     void warm(Sprite sprite, float scale);
     /// Runs `draw` into a `Rehearsal`, which draws nothing, and reads ahead the largest pictures that it
     /// asks for.

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <future>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/platform/workers.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 
@@ -23,8 +23,8 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    /// Pixels being read on another thread.
-    using Reading = std::shared_ptr<std::future<Bitmap>>;
+    /// Pixels being read on the engine's workers.
+    using Reading = std::shared_ptr<Workers::Job<Bitmap>>;
 
     explicit PictureScales(TextureStore& store) : store_(store) {}
 

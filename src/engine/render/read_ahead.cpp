@@ -4,8 +4,8 @@
 
 void ReadAhead::warm(PictureScales::Key key, float scale) {
     if (scales_.made_for(key, scale) || reading_.contains(key)) return;
-    reading_[key] = std::make_shared<std::future<Bitmap>>(
-        std::async(std::launch::async, [key] { return key.picture->read(Picture::scales[key.level]); }));
+    reading_[key] = std::make_shared<Workers::Job<Bitmap>>(
+        workers().run([key] { return key.picture->read(Picture::scales[key.level]); }));
 }
 
 PictureScales::Reading ReadAhead::take(PictureScales::Key key) {
@@ -23,7 +23,7 @@ void ReadAhead::load_read() {
     int pixels = 0;
     for (auto read = reading_.begin(); read != reading_.end() && pixels < most_pixels_a_frame;) {
         const PictureScales::Key key = read->first;
-        const bool is_read = read->second->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const bool is_read = read->second->is_ready();
         ++read;  // Loading the picture lets go of its entry.
         if (!is_read) continue;
         const Picture::Header header = key.picture->read_header(Picture::scales[key.level]);
@@ -35,7 +35,7 @@ void ReadAhead::load_read() {
 bool ReadAhead::wait_until_read(std::chrono::milliseconds bound) const {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     for (const auto& [key, reading] : reading_) {
-        if (reading->wait_until(deadline) != std::future_status::ready) return false;
+        if (!reading->wait_until(deadline)) return false;
     }
     return true;
 }

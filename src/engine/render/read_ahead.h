@@ -5,9 +5,9 @@
 
 #include "engine/render/picture_scales.h"
 
-/// Reads pictures on other threads before they are first drawn, so that the frame that first draws one need
-/// not wait. Once read, each is made into a texture in one of the next frames, a few at a time, since making
-/// a large one takes the renderer milliseconds. It is kept until the textures are forgotten.
+/// Reads pictures on the engine's workers before they are first drawn, so that the frame that first draws one
+/// need not wait. Once read, each is made into a texture in one of the next frames, a few at a time, since
+/// making a large one takes the renderer milliseconds. It is kept until the textures are forgotten.
 class ReadAhead {
 public:
     explicit ReadAhead(PictureScales& scales) : scales_(scales) {}
