@@ -85,7 +85,7 @@ std::vector<float> SoundDevice::render(int samples) {
 
 void SoundDevice::prepare(Recording& recording) {
     if (buffers_.contains(&recording) || decoding_.contains(&recording)) return;
-    decoding_[&recording] = std::async(std::launch::async, decode, std::ref(recording));
+    decoding_[&recording] = workers().run([&recording] { return decode(recording); });
 }
 
 /// Nothing for a recording that is streamed.
@@ -98,7 +98,7 @@ SoundDevice::Decoded SoundDevice::decode(Recording& recording) {
 
 unsigned SoundDevice::buffer_of(Recording& recording) {
     if (const auto known = buffers_.find(&recording); known != buffers_.end()) return known->second;
-    std::future<Decoded> begun;
+    Workers::Job<Decoded> begun;
     if (auto node = decoding_.extract(&recording)) begun = std::move(node.mapped());
     // A file that cannot be read throws here, as it would have without preparing.
     const Decoded decoded = begun.valid() ? begun.get() : decode(recording);
@@ -117,7 +117,7 @@ SoundDevice::Channel::Channel(SoundDevice& device, Recording& recording) {
     }
     // The first piece is short, so that the sound begins soon.
     is_stream_ = true;
-    next_samples_ = std::async(std::launch::async, [this, file = recording.file] {
+    next_samples_ = workers().run([this, file = recording.file] {
         Decoder& decoder = stream_.emplace(file);
         return decoder.read(decoder.rate / 4);
     });
@@ -154,7 +154,7 @@ void SoundDevice::Channel::feed_stream(bool loop) {
     // the next frame.
     const bool is_dry = has_begun_ && idle_buffers_.size() == stream_buffers_.size();
     if (idle_buffers_.empty() || !next_samples_.valid()) return;
-    if (!is_dry && next_samples_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!is_dry && !next_samples_.is_ready()) return;
 
     const std::vector<std::int16_t> samples = next_samples_.get();
     if (samples.empty()) return;
@@ -162,7 +162,7 @@ void SoundDevice::Channel::feed_stream(bool loop) {
     alSourceQueueBuffers(source_, 1, &idle_buffers_.back());
     idle_buffers_.pop_back();
     has_begun_ = true;
-    next_samples_ = std::async(std::launch::async, [&decoder = *stream_, loop] {
+    next_samples_ = workers().run([&decoder = *stream_, loop] {
         std::vector<std::int16_t> next = decoder.read(decoder.rate);
         if (!next.empty() || !loop) return next;
         decoder.rewind();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <optional>
 
 #include "engine/audio/recording.h"
+#include "engine/platform/workers.h"
 
 struct ALCdevice_struct;
 struct ALCcontext_struct;
@@ -37,7 +37,7 @@ public:
         std::optional<Decoder> stream_;
         /// Decoded on another thread, which has `stream_` to itself meanwhile. Not valid once the clip is
         /// over.
-        std::future<std::vector<std::int16_t>> next_samples_;
+        Workers::Job<std::vector<std::int16_t>> next_samples_;
         std::vector<unsigned> stream_buffers_, idle_buffers_;
         float gain_ = -1, pitch_ = -1;
         bool loop_ = false, is_running_ = false, has_begun_ = false;
@@ -71,5 +71,5 @@ private:
     ALCdevice_struct* device_;
     ALCcontext_struct* context_;
     std::map<const Recording*, unsigned> buffers_;
-    std::map<const Recording*, std::future<Decoded>> decoding_;
+    std::map<const Recording*, Workers::Job<Decoded>> decoding_;
 };
