@@ -7,13 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <future>
 #include <system_error>
 #include <utility>
 
 #include "engine/engine_state.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "engine/platform/workers.h"
 
 namespace fs = std::filesystem;
 
@@ -124,7 +124,7 @@ void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes
 
 void Files::write_behind(std::function<void()> write, std::function<void(std::exception_ptr)> done) {
     finish_writing();
-    write_in_progress() = {std::async(std::launch::async, std::move(write)), std::move(done)};
+    write_in_progress() = {workers().run(std::move(write)), std::move(done)};
 }
 
 void Files::finish_writing() {

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <future>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/workers.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -40,7 +41,7 @@ void finish_writing();
 /// Where the data directory is, and the write in progress. One for each engine.
 struct State {
     struct WriteBehind {
-        std::future<void> work;
+        Workers::Job<void> work;
         std::function<void(std::exception_ptr)> done;
     };
     std::string data_directory = ".";
