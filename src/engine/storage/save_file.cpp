@@ -131,7 +131,7 @@ SaveFile::SaveFile(std::string path, Access access)
         this);
     // What a crash left in the log is copied in at once. SQLite also keeps a little memory for good after its
     // first checkpoint connection, which is better taken now than in the middle of a run.
-    checkpoint_ = std::async(std::launch::async, checkpoint, path_);
+    checkpoint_ = workers().run([path = path_] { checkpoint(path); });
     is_checkpoint_quiet_ = true;
 }
 
@@ -199,12 +199,11 @@ void SaveFile::write(const Prefs::Values& changes) {
     }
     execute("COMMIT");
 
-    const bool is_copying =
-        checkpoint_.valid() && checkpoint_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const bool is_copying = checkpoint_.valid() && !checkpoint_.is_ready();
     if (logged_pages_ < pages_worth_a_checkpoint || is_copying) return;
     finish_checkpoint();
     logged_pages_ = 0;
-    checkpoint_ = std::async(std::launch::async, checkpoint, path_);
+    checkpoint_ = workers().run([path = path_] { checkpoint(path); });
 }
 
 std::string SaveFile::move_aside(const std::string& path) {

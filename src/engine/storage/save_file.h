@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/platform/workers.h"
 #include "engine/storage/prefs.h"
 
 struct sqlite3;
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     /// In the log, after the last transaction.
     int logged_pages_ = 0;
-    std::future<void> checkpoint_;
+    Workers::Job<void> checkpoint_;
     /// The checkpoint in progress is the one made at opening, whose failure goes unsaid.
     bool is_checkpoint_quiet_ = false;
 };
