@@ -14,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "engine/platform/window_events.h"
+#include "engine/platform/workers.h"
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
 #include "engine/render/frame_painter.h"
@@ -238,4 +239,7 @@ int Engine::texture_count() const {
 
 int Engine::voice_count() const { return Mixer::voice_count(); }
 
-void Engine::finish_decoding() const { Mixer::finish_decoding(); }
+void Engine::finish_decoding() const {
+    Mixer::finish_decoding();
+    workers().settle();
+}

@@ -39,7 +39,7 @@ public:
     double render_seconds() const;
     int texture_count() const;
     int voice_count() const;
-    /// For tools that count memory: waits for what is decoded beside the frame.
+    /// For tools that count memory: waits for what is decoded beside the frame, and for the workers to end.
     void finish_decoding() const;
 
 private:

@@ -6,9 +6,16 @@ Workers::Workers(std::size_t most_bytes_held, unsigned most_threads)
     : queue_(std::make_shared<Queue>(most_bytes_held, most_threads)) {}
 
 Workers::~Workers() {
+    {
+        const std::lock_guard lock(queue_->mutex);
+        queue_->is_ending = true;
+        queue_->staff();
+    }
+    settle();
+}
+
+void Workers::settle() {
     std::unique_lock lock(queue_->mutex);
-    queue_->is_ending = true;
-    queue_->staff();
     queue_->changed.wait(lock, [this] { return queue_->live == 0; });
     std::vector<std::thread> threads = std::exchange(queue_->threads, {});
     queue_->ended.clear();

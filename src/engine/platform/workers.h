@@ -57,6 +57,9 @@ public:
     Job<std::invoke_result_t<Work&>> run_holding(std::size_t bytes, Work work);
 
     std::size_t most_bytes_held() const;
+    /// Until every worker has ended, and joins them. For tools that count memory, since a thread that has
+    /// ended keeps a little of its own until it is joined, which would otherwise be the next work's to do.
+    void settle();
 
 private:
     void hand_over(const std::shared_ptr<Task>& task);
