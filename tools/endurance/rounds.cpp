@@ -54,6 +54,8 @@ struct Gauge {
 using Census = std::array<Gauge, 6>;
 
 Census take_census(Playtest& game) {
+    // A worker that has ended keeps its thread's blocks until it is joined.
+    game.engine().finish_decoding();
     return {{{"objects", Scenes::object_count()},
              {"components", Scenes::component_count()},
              {"textures", game.engine().texture_count()},

@@ -20,8 +20,8 @@ public:
 
     std::vector<Template> ghosts;  ///< In the garage's order.
 
-    /// Written on another thread, and on the disk by the end of the frame. When it fails, the record that was
-    /// there is still whole.
+    /// Written on the engine's workers, and on the disk by the end of the frame. When it fails, the record
+    /// that was there is still whole.
     static void Save(const std::string& id, const GhostData& data, bool compress);
     /// The compressed file if there is one, else the plain one.
     static std::optional<GhostData> Load(const std::string& id);

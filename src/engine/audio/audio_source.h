@@ -42,8 +42,8 @@ public:
 
     /// From the start, also when it is already playing.
     void play();
-    /// Opens the clip ahead on another thread, and decodes it there if it is short, so that its first play
-    /// need not wait for either. For a sound that is sure to play soon.
+    /// Opens the clip ahead on the engine's workers, and decodes it there if it is short, so that its first
+    /// play need not wait for either. For a sound that is sure to play soon.
     void prepare() const;
     /// On top of whatever this source is playing. The scale may be above 1.
     void play_one_shot(float volume_scale = 1);

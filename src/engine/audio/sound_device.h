@@ -33,9 +33,9 @@ public:
 
         unsigned source_ = 0;
         bool is_stream_ = false;
-        /// Opened on another thread, like each piece of it.
+        /// Opened on the engine's workers, like each piece of it.
         std::optional<Decoder> stream_;
-        /// Decoded on another thread, which has `stream_` to itself meanwhile. Not valid once the clip is
+        /// Decoded on the workers, which have `stream_` to itself meanwhile. Not valid once the clip is
         /// over.
         Workers::Job<std::vector<std::int16_t>> next_samples_;
         std::vector<unsigned> stream_buffers_, idle_buffers_;
@@ -52,7 +52,7 @@ public:
     /// The next mono samples of a device in memory.
     std::vector<float> render(int samples);
 
-    /// Opens the recording on another thread, which learns its length, and decodes it there if it is not
+    /// Opens the recording on the engine's workers, which learn its length, and decodes it there if it is not
     /// streamed, for its first play to take.
     void prepare(Recording& recording);
 

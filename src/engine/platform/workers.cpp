@@ -18,7 +18,9 @@ void Workers::settle() {
     std::unique_lock lock(queue_->mutex);
     queue_->changed.wait(lock, [this] { return queue_->live == 0; });
     std::vector<std::thread> threads = std::exchange(queue_->threads, {});
-    queue_->ended.clear();
+    // And gives back what the lists grew to, so that a count of the heap finds them as they began.
+    queue_->ended = decltype(queue_->ended)();
+    if (queue_->tasks.empty()) queue_->tasks = decltype(queue_->tasks)();
     lock.unlock();
     for (std::thread& thread : threads) thread.join();
 }

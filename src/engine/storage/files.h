@@ -30,9 +30,9 @@ Bytes read(const std::string& path, std::size_t max_size = std::size_t{256} << 2
 /// The new one is a file of its own: a link planted at either name is replaced, never written through.
 void replace(const std::string& path, std::span<const std::uint8_t> bytes);
 
-/// Runs `write` on another thread, one such write at a time, so that a frame can draw while the disk works.
-/// The engine waits for it before the frame ends, so nothing that a frame wrote is ever lost to a crash in
-/// the next. Then `done` is called on the waiting thread, with what `write` threw or with null.
+/// Runs `write` on the engine's workers, one such write at a time, so that a frame can draw while the disk
+/// works. The engine waits for it before the frame ends, so nothing that a frame wrote is ever lost to a
+/// crash in the next. Then `done` is called on the waiting thread, with what `write` threw or with null.
 void write_behind(std::function<void()> write, std::function<void(std::exception_ptr)> done);
 /// Waits for the write in progress, if there is one, and calls its `done`. Call it before reading what it
 /// writes.
