@@ -155,6 +155,7 @@ struct RenderThread::Shared {
     // On the game's thread.
     void hand_over(Frame::End end);
     void upload();
+    void make_ahead(std::span<const TextureId> textures);
     /// Until the window is open, and rethrows why it could not be, as often as asked.
     std::unique_lock<std::mutex> lock_when_open() const;
     /// Until the render thread is idle, then rethrows what went wrong in the last frame handed over.
@@ -483,9 +484,26 @@ void RenderThread::Shared::upload() {
     changed.wait(lock, [this] { return !is_busy; });
 }
 
+void RenderThread::Shared::make_ahead(std::span<const TextureId> textures) {
+    const std::unique_lock lock = wait_for_idle();
+    std::vector<std::variant<Made, Freed, Filled, Icon>>& orders = building.textures;
+    const auto ahead = std::stable_partition(orders.begin(), orders.end(), [textures](const auto& order) {
+        const auto* made = std::get_if<Made>(&order);
+        return !made || std::ranges::find(textures, made->texture) == textures.end();
+    });
+    if (ahead == orders.end()) return;
+    handed.reset();
+    std::move(ahead, orders.end(), std::back_inserter(handed.textures));
+    orders.erase(ahead, orders.end());
+    is_busy = true;
+    changed.notify_all();
+}
+
 void RenderThread::present() { shared_->hand_over(Frame::End::present); }
 
 void RenderThread::upload() { shared_->upload(); }
+
+void RenderThread::make_ahead(std::span<const TextureId> textures) { shared_->make_ahead(textures); }
 
 Bitmap RenderThread::read_pixels() {
     Shared& shared = *shared_;
