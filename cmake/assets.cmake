@@ -22,14 +22,20 @@ install(FILES ${MAIN_FONT} DESTINATION ${installed_assets}/fonts RENAME main.ttf
 install(FILES ${FALLBACK_FONT} DESTINATION ${installed_assets}/fonts RENAME fallback.ttc)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(libpng REQUIRED IMPORTED_TARGET libpng)
+add_executable(gritwheel-pack-picture ${PROJECT_SOURCE_DIR}/tools/pack_picture/main.cpp)
+target_link_libraries(gritwheel-pack-picture PRIVATE PkgConfig::libpng)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${asset_sources} ${asset_sources}/art/*.svg)
 set(scales 50,80,100,150,200)  # Percent, as in Picture::scales.
 set(pictures)
 foreach(drawing IN LISTS drawings)
     string(REGEX REPLACE "\\.svg$" "" stem ${built_assets}/${drawing})
     string(REGEX REPLACE "([0-9]+),?" "${stem}@\\1.png;" outputs ${scales})
-    add_custom_command(OUTPUT ${outputs} DEPENDS ${asset_sources}/${drawing} COMMENT "Rendering ${drawing}"
+    add_custom_command(OUTPUT ${outputs} DEPENDS ${asset_sources}/${drawing} gritwheel-pack-picture
+                       COMMENT "Rendering ${drawing}"
                        COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${RSVG_CONVERT} -DSTEM=${stem} -DSCALES=${scales}
+                               -DPACK=$<TARGET_FILE:gritwheel-pack-picture>
                                -DDRAWING=${asset_sources}/${drawing} -P ${CMAKE_CURRENT_LIST_DIR}/render_drawing.cmake
                        VERBATIM)
     list(APPEND pictures ${outputs})

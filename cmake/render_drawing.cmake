@@ -1,7 +1,7 @@
-# cmake -DRSVG_CONVERT=... -DDRAWING=x.svg -DSTEM=x -DSCALES=50,100 -P render_drawing.cmake
+# cmake -DRSVG_CONVERT=... -DPACK=... -DDRAWING=x.svg -DSTEM=x -DSCALES=50,100 -P render_drawing.cmake
 #
-# Writes STEM@PERCENT.png for each scale. The sizes are worked out here because zooming pads a picture to
-# whole pixels with a faint edge, which would show as a seam between tiles.
+# Writes STEM@PERCENT.png for each scale, packed to be quick to read. The sizes are worked out here because
+# zooming pads a picture to whole pixels with a faint edge, which would show as a seam between tiles.
 
 file(READ ${DRAWING} text LIMIT 1000)
 foreach(side width height)
@@ -17,4 +17,6 @@ foreach(percent IN LISTS SCALES)
     math(EXPR scaled_height "(${height} * ${percent} + 50) / 100")
     execute_process(COMMAND ${RSVG_CONVERT} --width ${scaled_width} --height ${scaled_height}
                             --output ${STEM}@${percent}.png ${DRAWING} COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND rendered ${STEM}@${percent}.png)
 endforeach()
+execute_process(COMMAND ${PACK} ${rendered} COMMAND_ERROR_IS_FATAL ANY)
