@@ -343,16 +343,21 @@ TEST_F(RenderThreadTest, PicturesGoAheadOfTheirFrameWhileWhatTheFrameDrawsStaysU
     EXPECT_EQ(pixel(both, 30, 10), (std::array{255, 0, 255}));
 }
 
-TEST_F(RenderThreadTest, MakesTexturesAheadAndKeepsTheRestOfWhatWasAskedInItsOrder) {
-    const TextureId ahead = thread.make_texture(1, 1), later = thread.make_texture(1, 1);
-    thread.fill_texture(later, 0, 0, Bitmap{1, 1, {255, 255, 0, 255}});
-    thread.make_ahead(std::array{ahead});
-    thread.fill_texture(ahead, 0, 0, Bitmap{1, 1, {255, 0, 255, 255}});
-    const Bitmap both = draw_frame(ahead, later);
-    EXPECT_EQ(pixel(both, 5, 10), (std::array{255, 0, 255}));
-    EXPECT_EQ(pixel(both, 30, 10), (std::array{255, 255, 0}));
-    // One that cannot be made is reported at the next hand-over.
-    thread.make_ahead(std::array{thread.make_texture(0, 1)});
+TEST_F(RenderThreadTest, TexturesGoneAheadTakeWhatIsFilledLaterAndReportWhatFailedAtTheNextHandOver) {
+    const TextureId early = thread.make_texture(1, 1), late = thread.make_texture(1, 1);
+    thread.fill_texture(early, 0, 0, Bitmap{1, 1, {255, 255, 0, 255}});
+    thread.upload_ahead();
+    thread.fill_texture(late, 0, 0, Bitmap{1, 1, {255, 0, 255, 255}});
+    const Bitmap both = draw_frame(early, late);
+    EXPECT_EQ(pixel(both, 5, 10), (std::array{255, 255, 0}));
+    EXPECT_EQ(pixel(both, 30, 10), (std::array{255, 0, 255}));
+    // Let go of before the renderer has made it.
+    const TextureId gone = thread.make_texture(1, 1);
+    thread.upload_ahead();
+    thread.free_texture(gone);
+    EXPECT_EQ(pixel(draw_frame(gone, red), 5, 10), (std::array{0, 0, 255}));
+    thread.make_texture(0, 1);
+    thread.upload_ahead();
     EXPECT_THAT([&] { thread.present(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot make a texture")));
 }

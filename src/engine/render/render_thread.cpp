@@ -135,8 +135,9 @@ struct RenderThread::Shared {
     bool is_ready = false, is_busy = false, is_stopping = false;
     Frame handed;  ///< The render thread's while it is busy.
     std::exception_ptr failure, not_opened;
-    /// Let go of between frames, and drawn by none still to come.
-    std::vector<TextureId> unused;
+    /// Let go of between frames, and drawn by none still to come: at once, or once what was handed over
+    /// before they were let go of is done, since that may draw them or make them.
+    std::vector<TextureId> unused, unused_after_handed;
     std::vector<SDL_Event> events;
     Window window_state;
     Bitmap pixels_read;
@@ -154,8 +155,7 @@ struct RenderThread::Shared {
 
     // On the game's thread.
     void hand_over(Frame::End end);
-    void upload();
-    void make_ahead(std::span<const TextureId> textures);
+    void upload(bool waits);
     /// Until the window is open, and rethrows why it could not be, as often as asked.
     std::unique_lock<std::mutex> lock_when_open() const;
     /// Until the render thread is idle, then rethrows what went wrong in the last frame handed over.
@@ -220,6 +220,7 @@ void RenderThread::Shared::run() {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
         lock.lock();
+        for (const TextureId texture : std::exchange(unused_after_handed, {})) destroy(texture);
         if (failed && !failure) failure = failed;
         if (std::exchange(was_shown, false)) ++frames_shown;
         // A frame's pictures may have gone ahead of it, and their uploads count as part of it.
@@ -422,7 +423,7 @@ void RenderThread::free_texture(TextureId texture) {
     // At once, rather than with the next frame, so that a scene's pictures are gone before the next one's are
     // read.
     const std::scoped_lock lock(shared.mutex);
-    shared.unused.push_back(texture);
+    (shared.is_busy ? shared.unused_after_handed : shared.unused).push_back(texture);
     shared.changed.notify_all();
 }
 
@@ -466,7 +467,7 @@ void RenderThread::Shared::hand_over(Frame::End end) {
     changed.notify_all();
 }
 
-void RenderThread::Shared::upload() {
+void RenderThread::Shared::upload(bool waits) {
     std::unique_lock lock = wait_for_idle();
     handed.reset();
     // What the frame being built draws is let go of after that frame.
@@ -479,31 +480,14 @@ void RenderThread::Shared::upload() {
     orders.erase(handed_on, orders.end());
     is_busy = true;
     changed.notify_all();
-    // Done before the caller goes on: a texture let go of outside a frame is destroyed at once, and must have
-    // been made by then.
-    changed.wait(lock, [this] { return !is_busy; });
-}
-
-void RenderThread::Shared::make_ahead(std::span<const TextureId> textures) {
-    const std::unique_lock lock = wait_for_idle();
-    std::vector<std::variant<Made, Freed, Filled, Icon>>& orders = building.textures;
-    const auto ahead = std::stable_partition(orders.begin(), orders.end(), [textures](const auto& order) {
-        const auto* made = std::get_if<Made>(&order);
-        return !made || std::ranges::find(textures, made->texture) == textures.end();
-    });
-    if (ahead == orders.end()) return;
-    handed.reset();
-    std::move(ahead, orders.end(), std::back_inserter(handed.textures));
-    orders.erase(ahead, orders.end());
-    is_busy = true;
-    changed.notify_all();
+    if (waits) changed.wait(lock, [this] { return !is_busy; });
 }
 
 void RenderThread::present() { shared_->hand_over(Frame::End::present); }
 
-void RenderThread::upload() { shared_->upload(); }
+void RenderThread::upload() { shared_->upload(true); }
 
-void RenderThread::make_ahead(std::span<const TextureId> textures) { shared_->make_ahead(textures); }
+void RenderThread::upload_ahead() { shared_->upload(false); }
 
 Bitmap RenderThread::read_pixels() {
     Shared& shared = *shared_;

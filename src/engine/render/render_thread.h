@@ -63,10 +63,9 @@ public:
     /// Hands over what was asked of the textures so far, and waits for it to be done. The frame's drawing
     /// stays to be handed over. A failure is thrown where the next frame is.
     void upload();
-    /// Hands over the making of these textures, of those asked for so far, and returns at once: making a
-    /// large one takes the renderer milliseconds, which it can spend while their pictures are read. The rest
-    /// of what was asked stays to be handed over, in its order.
-    void make_ahead(std::span<const TextureId> textures);
+    /// Hands over what was asked of the textures so far, as `upload` does, and returns at once: making a
+    /// large texture takes the renderer milliseconds, which it can spend while the pictures are read.
+    void upload_ahead();
     /// Hands the frame over without showing it, waits for it to be drawn, and gives the viewport's pixels.
     Bitmap read_pixels();
     /// Waits for the frame that was handed over last to be drawn, and for what it held to be let go of.

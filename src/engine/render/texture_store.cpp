@@ -124,9 +124,7 @@ void TextureStore::fill() {
         reading.push_back(pool.run_holding(order.bytes(), [&order] { return order.prepare(); }));
     }
     // The renderer makes the textures while the pictures are read.
-    std::vector<TextureId> textures(orders.size());
-    std::ranges::transform(orders, textures.begin(), &Order::texture);
-    renderer_.make_ahead(textures);
+    renderer_.upload_ahead();
     std::vector<Bitmap> bitmaps(orders.size());
     std::size_t part_begin = 0;
     for (const std::size_t part_end : part_ends) {
