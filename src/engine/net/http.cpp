@@ -1,16 +1,70 @@
 #include "engine/net/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <cctype>
+#include <stdexcept>
 
 #include "engine/engine_state.h"
+
+namespace {
+
+/// The transfer library, loaded with the first request rather than with the game. It brings a score of
+/// libraries for its protocols and certificates, which take about 5 MB and a part of every start, and most
+/// games never ask anything of the network.
+struct Curl {
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_poll) multi_poll;
+
+    /// Loaded once for the process, and kept: the library's own globals outlive any one engine.
+    static const Curl& library() {
+        static const Curl loaded = load();
+        return loaded;
+    }
+
+private:
+    static Curl load() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) throw std::runtime_error(fmt::format("The network library is missing: {}", dlerror()));
+        const auto find = [library]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (!function) throw std::runtime_error(fmt::format("The network library lacks {}", name));
+        };
+        Curl curl{};
+        find(curl.easy_init, "curl_easy_init");
+        find(curl.easy_setopt, "curl_easy_setopt");
+        find(curl.easy_getinfo, "curl_easy_getinfo");
+        find(curl.easy_strerror, "curl_easy_strerror");
+        find(curl.easy_cleanup, "curl_easy_cleanup");
+        find(curl.multi_init, "curl_multi_init");
+        find(curl.multi_cleanup, "curl_multi_cleanup");
+        find(curl.multi_add_handle, "curl_multi_add_handle");
+        find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        find(curl.multi_perform, "curl_multi_perform");
+        find(curl.multi_info_read, "curl_multi_info_read");
+        find(curl.multi_poll, "curl_multi_poll");
+        return curl;
+    }
+};
+
+}  // namespace
 
 struct HttpRequest::Transfer {
     static CURLM* multi() {
         std::shared_ptr<void>& handle = engine_state().http.multi;
-        if (!handle) handle = {curl_multi_init(), curl_multi_cleanup};
+        if (!handle) handle = {Curl::library().multi_init(), Curl::library().multi_cleanup};
         return handle.get();
     }
 
@@ -24,19 +78,21 @@ struct HttpRequest::Transfer {
     }
 
     void finish(CURLcode result) {
+        const Curl& curl = Curl::library();
         if (result == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         } else {
             body.clear();
-            error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+            error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl.easy_strerror(result);
         }
         release();
     }
 
     void release() {
         if (under_way().erase(this) == 0) return;
-        curl_multi_remove_handle(multi(), easy);
-        curl_easy_cleanup(easy);
+        const Curl& curl = Curl::library();
+        curl.multi_remove_handle(multi(), easy);
+        curl.easy_cleanup(easy);
     }
 
     CURL* easy = nullptr;
@@ -46,22 +102,30 @@ struct HttpRequest::Transfer {
 };
 
 HttpRequest::HttpRequest(const std::string& url, Limits limits) : transfer_(std::make_unique<Transfer>()) {
-    CURL* easy = transfer_->easy = curl_easy_init();
+    const Curl* library = nullptr;
+    try {
+        library = &Curl::library();
+    } catch (const std::runtime_error& failure) {
+        transfer_->error = failure.what();
+        return;
+    }
+    const Curl& curl = *library;
+    CURL* easy = transfer_->easy = curl.easy_init();
     transfer_->max_body = limits.body_bytes;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     // Otherwise a time-out waits for a name look-up that hangs.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer_.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer_.get());
-    curl_multi_add_handle(Transfer::multi(), easy);
+    curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer_.get());
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer_.get());
+    curl.multi_add_handle(Transfer::multi(), easy);
     Transfer::under_way().insert(transfer_.get());
 }
 
@@ -74,12 +138,13 @@ const std::string& HttpRequest::error() const { return transfer_->error; }
 
 void HttpRequest::poll_all() {
     if (Transfer::under_way().empty()) return;
+    const Curl& curl = Curl::library();
     int count = 0;
-    curl_multi_perform(Transfer::multi(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Transfer::multi(), &count)) {
+    curl.multi_perform(Transfer::multi(), &count);
+    while (const CURLMsg* message = curl.multi_info_read(Transfer::multi(), &count)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->finish(message->data.result);
     }
 }
@@ -87,7 +152,7 @@ void HttpRequest::poll_all() {
 void HttpRequest::finish_all() {
     constexpr int longest_nap_ms = 100;
     for (poll_all(); !Transfer::under_way().empty(); poll_all()) {
-        curl_multi_poll(Transfer::multi(), nullptr, 0, longest_nap_ms, nullptr);
+        Curl::library().multi_poll(Transfer::multi(), nullptr, 0, longest_nap_ms, nullptr);
     }
 }
 
