@@ -94,9 +94,10 @@ struct Frame {
         return std::ranges::any_of(calls, [texture](const Call& call) { return call.texture == texture; });
     }
 
-    /// Keeps what the vectors hold room for, since the next frame needs about as much.
+    /// Keeps what the drawing's vectors hold room for, since the next frame needs about as much. Orders for
+    /// textures come in bursts as a screen opens, and room kept for the largest would be held for good.
     void reset() {
-        textures.clear();
+        textures = decltype(textures)();
         viewport.reset();
         corners.clear();
         calls.clear();
