@@ -11,52 +11,48 @@
 
 namespace {
 
+/// The opened transfer library, or why it cannot be opened.
+void* open_library() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(fmt::format("The network library is missing: {}", dlerror()));
+    return library;
+}
+
+template <class Function>
+Function find(void* library, const char* name) {
+    auto* function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function) throw std::runtime_error(fmt::format("The network library lacks {}", name));
+    return function;
+}
+
 /// The transfer library, loaded with the first request rather than with the game. It brings a score of
 /// libraries for its protocols and certificates, which take about 5 MB and a part of every start, and most
 /// games never ask anything of the network.
 struct Curl {
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_cleanup) multi_cleanup;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_poll) multi_poll;
-
     /// Loaded once for the process, and kept: the library's own globals outlive any one engine.
     static const Curl& library() {
-        static const Curl loaded = load();
+        static const Curl loaded(open_library());
         return loaded;
     }
 
-private:
-    static Curl load() {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) throw std::runtime_error(fmt::format("The network library is missing: {}", dlerror()));
-        const auto find = [library]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            if (!function) throw std::runtime_error(fmt::format("The network library lacks {}", name));
-        };
-        Curl curl{};
-        find(curl.easy_init, "curl_easy_init");
-        find(curl.easy_setopt, "curl_easy_setopt");
-        find(curl.easy_getinfo, "curl_easy_getinfo");
-        find(curl.easy_strerror, "curl_easy_strerror");
-        find(curl.easy_cleanup, "curl_easy_cleanup");
-        find(curl.multi_init, "curl_multi_init");
-        find(curl.multi_cleanup, "curl_multi_cleanup");
-        find(curl.multi_add_handle, "curl_multi_add_handle");
-        find(curl.multi_remove_handle, "curl_multi_remove_handle");
-        find(curl.multi_perform, "curl_multi_perform");
-        find(curl.multi_info_read, "curl_multi_info_read");
-        find(curl.multi_poll, "curl_multi_poll");
-        return curl;
-    }
+    explicit Curl(void* library) : handle(library) {}
+
+    void* const handle;  ///< First, since the functions are looked up in it.
+    // Each is looked up as it is declared, so that none can be left unfound.
+#define GRITWHEEL_CURL(name) decltype(&curl_##name) name = find<decltype(&curl_##name)>(handle, "curl_" #name)
+    GRITWHEEL_CURL(easy_init);
+    GRITWHEEL_CURL(easy_setopt);
+    GRITWHEEL_CURL(easy_getinfo);
+    GRITWHEEL_CURL(easy_strerror);
+    GRITWHEEL_CURL(easy_cleanup);
+    GRITWHEEL_CURL(multi_init);
+    GRITWHEEL_CURL(multi_cleanup);
+    GRITWHEEL_CURL(multi_add_handle);
+    GRITWHEEL_CURL(multi_remove_handle);
+    GRITWHEEL_CURL(multi_perform);
+    GRITWHEEL_CURL(multi_info_read);
+    GRITWHEEL_CURL(multi_poll);
+#undef GRITWHEEL_CURL
 };
 
 }  // namespace

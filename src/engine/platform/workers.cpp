@@ -68,9 +68,7 @@ void Workers::Queue::staff() {
 }
 
 std::shared_ptr<Workers::Task> Workers::Queue::take_next() {
-    bool has_passed_holding = false;
     for (auto queued = tasks.begin(); queued != tasks.end(); ++queued) {
-        if ((*queued)->bytes > 0 && std::exchange(has_passed_holding, true) && !is_ending) continue;
         if (!may_begin(**queued)) continue;
         std::shared_ptr<Task> task = std::move(*queued);
         tasks.erase(queued);
