@@ -113,12 +113,14 @@ void free_what_ended() {
 }
 
 void change_scene() {
-    if (!change_scene_if_due() || !Display::current()) return;
-    FramePainter& painter = Display::current()->painter();
-    painter.forget_textures();
+    FramePainter* const painter = Display::current() ? &Display::current()->painter() : nullptr;
+    // Before the next scene is built, since nothing draws the last one again, and building a level takes
+    // megabytes that the last scene's pictures would otherwise add to.
+    if (painter && is_scene_change_due()) painter->forget_textures();
+    if (!change_scene_if_due() || !painter) return;
     // The pictures of the world can be read while the new scene has its first update. A scene that passes
     // straight on to another has none worth reading.
-    if (!is_scene_change_due()) painter.rehearse(&Drawable::draw_all);
+    if (!is_scene_change_due()) painter->rehearse(&Drawable::draw_all);
 }
 
 /// A frame after its drawing.
