@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <random>
 #include <thread>
@@ -13,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/window_events.h"
 #include "engine/platform/workers.h"
 #include "engine/render/display.h"
@@ -63,16 +62,6 @@ void follow_saving(Ref<Object>& notice) {
         notice = notice_strip("Your progress is not being saved: the game cannot write to its save.",
                               anchor::top, 40);
     }
-}
-
-/// Left to itself, malloc holds on to the megabytes that each decoded picture took for a moment. The second
-/// figure keeps it from returning, and asking again for, what the renderer uses in every frame.
-void tune_allocator() {
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-    // Each thread that reads pictures or sound would otherwise get a heap of its own. What one frees, the
-    // others cannot reuse, and over an evening the game's memory would creep upwards.
-    mallopt(M_ARENA_MAX, 1);
 }
 
 void fit_screen_to(const Display& display) {

@@ -1,5 +1,6 @@
 #include "engine/render/frame_painter.h"
 
+#include "engine/platform/memory.h"
 #include "engine/render/rehearsal.h"
 
 Region FramePainter::region(Sprite sprite, float scale) {
@@ -34,9 +35,23 @@ void FramePainter::rehearse(const std::function<void(Painter&)>& draw) {
 void FramePainter::submit() {
     batcher_.leave_out_hidden(hider_);
     read_ahead_.load_read();
-    store_.fill();
+    if (const std::size_t handed = store_.fill(); handed > 0) {
+        bytes_handed_ += handed;
+        frames_since_handed_ = 0;
+    } else {
+        ++frames_since_handed_;
+    }
     glyphs_.end_frame();
     batcher_.submit(renderer_);
+
+    // Once a screen's pictures are in, which takes a frame or two after the last is handed over, since the
+    // renderer lets go of their pixels as it copies them.
+    constexpr std::size_t bytes_worth_giving_back = 1'000'000;
+    constexpr int frames_to_settle = 2;
+    if (bytes_handed_ >= bytes_worth_giving_back && frames_since_handed_ >= frames_to_settle) {
+        give_back_freed_memory();
+        bytes_handed_ = 0;
+    }
 
     // Resizing the window leaves pages full of glyphs at sizes that nobody draws any more.
     constexpr int spare_pages = 1;

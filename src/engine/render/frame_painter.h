@@ -43,4 +43,8 @@ private:
     QuadBatcher batcher_;
     QuadHider hider_;
     int page_budget_ = 0;
+    /// Of pictures handed to the renderer since the freed memory was last given back, and the frames since
+    /// the last of them.
+    std::size_t bytes_handed_ = 0;
+    int frames_since_handed_ = 0;
 };

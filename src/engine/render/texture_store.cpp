@@ -90,8 +90,8 @@ Bitmap TextureStore::Order::prepare() const {
     return bitmap;
 }
 
-void TextureStore::fill() {
-    if (orders_.empty()) return;
+std::size_t TextureStore::fill() {
+    if (orders_.empty()) return 0;
     // The frame before may still hold the pixels of pictures that it is handing to the renderer. A popup
     // loads its pictures over the frames of its opening, and those would otherwise all be in memory at once.
     renderer_.wait_until_drawn();
@@ -126,10 +126,11 @@ void TextureStore::fill() {
     // The renderer makes the textures while the pictures are read.
     renderer_.upload_ahead();
     std::vector<Bitmap> bitmaps(orders.size());
-    std::size_t part_begin = 0;
+    std::size_t part_begin = 0, handed = 0;
     for (const std::size_t part_end : part_ends) {
         for (std::size_t order = part_begin; order < part_end; ++order) bitmaps[order] = reading[order].get();
         for (std::size_t order = part_begin; order < part_end; ++order) {
+            handed += bitmaps[order].pixels.size();
             renderer_.fill_texture(orders[order].texture, orders[order].x, orders[order].y,
                                    std::move(bitmaps[order]));
         }
@@ -137,6 +138,7 @@ void TextureStore::fill() {
         for (std::size_t order = part_begin; order < part_end; ++order) reading[order] = {};
         part_begin = part_end;
     }
+    return handed;
 }
 
 TextureStore::Shelf& TextureStore::shelf_for(int width, int height) {

@@ -24,7 +24,8 @@ public:
 
     /// `make_pixels` runs on any thread during `fill`, and gives a bitmap of the size in `header`.
     Region reserve(Use use, const Picture::Header& header, std::function<Bitmap()> make_pixels);
-    void fill();
+    /// Gives the bytes of the pixels that it handed over.
+    std::size_t fill();
     /// Keeps the pages to be filled anew, since making one takes longer than anything that goes on it.
     void clear();
 
