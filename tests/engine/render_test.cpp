@@ -230,8 +230,8 @@ TEST_F(TwoPicturesReadAhead, HaveTheirTexturesBeforeTheyAreDrawn) {
 }
 
 /// An empty screen, on which a drawing of a panel over all, a large picture at three scales and a letter has
-/// been rehearsed. 1024 and 768 pixels square come to more than a frame may read at once, so the smaller
-/// of those two is left.
+/// been rehearsed. The largest, 768 pixels square, is more than the workers hold at once, so it is left, and
+/// the two smaller ones are read ahead.
 class Rehearsed : public testing::Test {
 protected:
     Rehearsed() {
@@ -242,7 +242,7 @@ protected:
         Display::current()->painter().rehearse([&](Painter& painter) {
             // The panel first, so that it hides none of what would show if the rehearsal drew.
             painter.hide_below({}, {{0, 0}, {1280, 720}});
-            for (const float scale : {1.5f, 0.5f, 2.0f}) {
+            for (const float scale : {1.5f, 0.5f, 0.8f}) {
                 painter.rectangle(painter.region(rays, scale), {}, {{0, 0}, {500, 500}}, {});
             }
             const Painter::Glyph& letter = painter.glyph('A', 40, 0);

@@ -40,7 +40,7 @@ public:
     class Job;
 
     /// Of pictures being read or waiting for the renderer. A level's come to tens of megabytes.
-    static constexpr std::size_t most_picture_bytes = 4'000'000;
+    static constexpr std::size_t most_picture_bytes = 2'000'000;
 
     explicit Workers(std::size_t most_bytes_held = most_picture_bytes,
                      unsigned most_threads = std::max(2U, std::thread::hardware_concurrency()));
