@@ -1,7 +1,8 @@
 # cmake -DRSVG_CONVERT=... -DPACK=... -DDRAWING=x.svg -DSTEM=x -DSCALES=50,100 -P render_drawing.cmake
 #
-# Writes STEM@PERCENT.png for each scale, packed to be quick to read. The sizes are worked out here because
-# zooming pads a picture to whole pixels with a faint edge, which would show as a seam between tiles.
+# Writes STEM@PERCENT.png for each scale, packed to be quick to read, and small where the drawing is soft. The
+# sizes are worked out here because zooming pads a picture to whole pixels with a faint edge, which would show
+# as a seam between tiles.
 
 file(READ ${DRAWING} text LIMIT 1000)
 foreach(side width height)
@@ -19,4 +20,5 @@ foreach(percent IN LISTS SCALES)
                             --output ${STEM}@${percent}.png ${DRAWING} COMMAND_ERROR_IS_FATAL ANY)
     list(APPEND rendered ${STEM}@${percent}.png)
 endforeach()
-execute_process(COMMAND ${PACK} ${rendered} COMMAND_ERROR_IS_FATAL ANY)
+# The game takes a picture's size from its rendering at full scale.
+execute_process(COMMAND ${PACK} --size-from ${STEM}@100.png ${rendered} COMMAND_ERROR_IS_FATAL ANY)
