@@ -58,23 +58,27 @@ bool write(const std::string& path, const Rendering& rendering) {
     return false;
 }
 
-/// The samples with their colours weighted by the pixel's opacity, as they show over what lies behind.
-std::vector<float> shown(const Rendering& rendering) {
-    const int channels = rendering.channels();
-    const bool has_alpha = (rendering.image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    std::vector<float> samples(rendering.pixels.begin(), rendering.pixels.end());
-    if (!has_alpha) return samples;
-    for (std::size_t pixel = 0; pixel < samples.size(); pixel += static_cast<std::size_t>(channels)) {
-        const float opacity = samples[pixel + static_cast<std::size_t>(channels) - 1] / 255;
-        for (int channel = 0; channel + 1 < channels; ++channel) samples[pixel + channel] *= opacity;
+/// The samples of `rows` rows from `first`, with their colours weighted by the pixel's opacity, as they show
+/// over what lies behind.
+std::vector<float> shown(const Rendering& rendering, int first, int rows) {
+    const auto channels = static_cast<std::size_t>(rendering.channels());
+    const std::size_t row = channels * static_cast<std::size_t>(rendering.width());
+    const auto begin =
+        rendering.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(first));
+    std::vector<float> samples(begin,
+                               begin + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(rows)));
+    if ((rendering.image.format & PNG_FORMAT_FLAG_ALPHA) == 0) return samples;
+    for (std::size_t pixel = 0; pixel < samples.size(); pixel += channels) {
+        const float opacity = samples[pixel + channels - 1] / 255;
+        for (std::size_t channel = 0; channel + 1 < channels; ++channel) samples[pixel + channel] *= opacity;
     }
     return samples;
 }
 
-/// Whether `small`, enlarged with the filtering that the game draws with, comes within `soft_enough` of
-/// `large`. Stops as soon as the error is too large, which for most drawings is soon.
-bool enlarges_to(const Rendering& small, const Rendering& large) {
-    const std::vector<float> from = shown(small), to = shown(large);
+/// Whether the `small` rendering, whose samples `from` shows, enlarged with the filtering that the game draws
+/// with, comes within `soft_enough` of `large`. Stops as soon as the error is too large, which for most
+/// drawings is soon.
+bool enlarges_to(const Rendering& small, const std::vector<float>& from, const Rendering& large) {
     const int channels = large.channels(), small_width = small.width(), small_height = small.height();
     const double samples = static_cast<double>(large.width()) * large.height() * channels;
     const double most_error = samples * 255.0 * 255.0 / std::pow(10.0, soft_enough / 10);
@@ -84,19 +88,20 @@ bool enlarges_to(const Rendering& small, const Rendering& large) {
         return from[static_cast<std::size_t>((static_cast<long>(y) * small_width + x) * channels + channel)];
     };
     double error = 0;
-    std::size_t sample = 0;
     for (int y = 0; y < large.height(); ++y) {
         const double from_y = std::clamp((y + 0.5) * y_step - 0.5, 0.0, small_height - 1.0);
         const int y0 = static_cast<int>(from_y), y1 = std::min(y0 + 1, small_height - 1);
         const double down = from_y - y0;
-        for (int x = 0; x < large.width(); ++x) {
+        const std::vector<float> row = shown(large, y, 1);
+        for (int x = 0, sample = 0; x < large.width(); ++x) {
             const double from_x = std::clamp((x + 0.5) * x_step - 0.5, 0.0, small_width - 1.0);
             const int x0 = static_cast<int>(from_x), x1 = std::min(x0 + 1, small_width - 1);
             const double across = from_x - x0;
             for (int channel = 0; channel < channels; ++channel, ++sample) {
                 const double top = std::lerp(at(x0, y0, channel), at(x1, y0, channel), across);
                 const double bottom = std::lerp(at(x0, y1, channel), at(x1, y1, channel), across);
-                const double difference = std::lerp(top, bottom, down) - to[sample];
+                const double difference =
+                    std::lerp(top, bottom, down) - row[static_cast<std::size_t>(sample)];
                 error += difference * difference;
             }
         }
@@ -108,8 +113,9 @@ bool enlarges_to(const Rendering& small, const Rendering& large) {
 /// The smaller renderings first, since they are the quickest to find wanting.
 bool is_soft(const std::vector<Rendering>& renderings) {
     const Rendering& smallest = renderings.front();
+    const std::vector<float> from = shown(smallest, 0, smallest.height());
     return std::all_of(renderings.begin() + 1, renderings.end(), [&](const Rendering& rendering) {
-        return rendering.image.format == smallest.image.format && enlarges_to(smallest, rendering);
+        return rendering.image.format == smallest.image.format && enlarges_to(smallest, from, rendering);
     });
 }
 

@@ -38,7 +38,7 @@ void FramePainter::submit() {
     if (const std::size_t handed = store_.fill(); handed > 0) {
         bytes_handed_ += handed;
         frames_since_handed_ = 0;
-    } else {
+    } else if (bytes_handed_ > 0) {
         ++frames_since_handed_;
     }
     glyphs_.end_frame();
