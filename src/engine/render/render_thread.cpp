@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -29,6 +30,16 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+/// Where there is no graphics card, Mesa's software rasteriser draws each frame with a thread for every core.
+/// Past eight, a thread more costs more processor time in sharing out the frame than it saves: on fifteen
+/// cores, a frame of a run takes an eighth less of it with eight threads, and a popup opens as quickly. A
+/// value set in the environment stands.
+void limit_rasteriser_threads() {
+    constexpr unsigned most_threads = 8;
+    if (std::thread::hardware_concurrency() > most_threads)
+        setenv("LP_NUM_THREADS", std::to_string(most_threads).c_str(), 0);
 }
 
 void start_video(RenderThread::Mode mode) {
@@ -356,6 +367,8 @@ void RenderThread::Shared::take_window_events() {
 
 RenderThread::RenderThread(Mode mode, int width, int height) : shared_(std::make_unique<Shared>()) {
     Shared& shared = *shared_;
+    // Before the thread that makes the renderer, which reads it.
+    limit_rasteriser_threads();
     shared.thread = std::thread([&shared, mode, width, height] {
         std::exception_ptr failed;
         try {
