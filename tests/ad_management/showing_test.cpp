@@ -1,6 +1,5 @@
 #include <climits>
 #include <cmath>
-#include <locale>
 
 #include "ad_management/admob_mediator.h"
 #include "ad_management/applovin_events.h"
@@ -9,6 +8,7 @@
 #include "sdk/chartboost.h"
 #include "sdk/stand_in/sample_ad.h"
 #include "support/ads.h"
+#include "support/decimal_comma.h"
 
 namespace {
 
@@ -119,10 +119,7 @@ TEST_F(Ads, RewardsAreWholeNeverNegativeAndStopAtTheLargestInt) {
 }
 
 TEST_F(Ads, AppLovinPaysOnlyAWellFormedAmountWhateverTheLocale) {
-    struct DecimalComma : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-    };
-    std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const DecimalComma comma;
     serve(configuration("", R"("applovin")"));
     manager().logging = LoggingMode::Basic;
     const auto paid_for = [this](const std::string& rest) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <locale>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/engine_state.h"
 #include "engine/platform/unicode.h"
 #include "engine/storage/prefs.h"
+#include "support/decimal_comma.h"
 
 namespace {
 
@@ -155,12 +155,7 @@ TEST(Substitution, WritesNumbersInTheirShortestFormWhateverTheLocale) {
         std::string_view text;
     };
     // A decimal comma in the process's locale and a German player must not change the point.
-    struct DecimalComma : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-        char do_thousands_sep() const override { return '.'; }
-        std::string do_grouping() const override { return "\3"; }
-    };
-    std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const DecimalComma comma;
     L::LANGUAGE_SELECT(L::LIST_LANGUAGE_OBJ[5]);
     ASSERT_EQ(L::language_selected, "German");
     for (auto [number, text] :
