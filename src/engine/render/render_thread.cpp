@@ -34,8 +34,8 @@ namespace {
 
 /// Where there is no graphics card, Mesa's software rasteriser draws each frame with a thread for every core.
 /// Past eight, a thread more costs more processor time in sharing out the frame than it saves: on fifteen
-/// cores, a frame of a run takes an eighth less of it with eight threads, and a popup opens as quickly. A
-/// value set in the environment stands.
+/// cores, a frame of a run takes about a tenth less of it with eight threads, and a popup opens about as
+/// quickly. A value set in the environment stands.
 void limit_rasteriser_threads() {
     constexpr unsigned most_threads = 8;
     if (std::thread::hardware_concurrency() > most_threads)
