@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/storage/bzip2.h"
@@ -108,6 +109,89 @@ TEST(Prefs, ASaveChangedByHandInItsOwnTableIsKept) {
     EXPECT_EQ(on_disk(), Prefs::all());
 }
 
+// A link planted at one of the save's names once had the progress written over the file it leads to.
+TEST(Prefs, AreNeverWrittenThroughALinkAtAnyOfTheSavesNamesAndShowWhatTheSaveBehindItHolds) {
+    namespace fs = std::filesystem;
+    EmptyStage game;
+    const std::string path = Files::data_path("save.db");
+    const fs::path elsewhere = Files::data_path("elsewhere");
+    fs::create_directory(elsewhere);
+    Prefs::set_int("Coins", 5);
+    Prefs::close();
+    const Bytes save = Files::read(path), notes{'n', 'o', 't', 'e', 's'};
+    Files::replace(elsewhere / "theirs.db", save);
+    Files::replace(elsewhere / "notes.txt", notes);
+
+    struct Case {
+        std::string name;
+        fs::path target;
+        int coins_shown;
+    };
+    for (const auto& [name, target, coins_shown] : {
+             Case{"save.db", elsewhere / "planted.db", 0},
+             {"save.db", elsewhere / "theirs.db", 5},
+             {"save.db-wal", elsewhere / "notes.txt", 5},
+             {"save.db-shm", elsewhere / "notes.txt", 5},
+             {"save.db-journal", elsewhere / "notes.txt", 5},
+             {"save.db-wal", elsewhere / "absent", 5},
+         }) {
+        const std::string label = name + " -> " + target.filename().string();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);
+        if (name != "save.db") Files::replace(path, save);
+        fs::create_symlink(target, Files::data_path(name));
+
+        EXPECT_EQ(Prefs::open(path), Prefs::Opened::without_saving) << label;
+        EXPECT_EQ(Prefs::get_int("Coins"), coins_shown) << label;
+        Prefs::set_int("Coins", 9);
+        game.frame();
+        EXPECT_FALSE(Prefs::is_saving()) << label;
+        Prefs::close();
+
+        EXPECT_EQ(fs::read_symlink(Files::data_path(name)), target) << label;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(elsewhere)) left.push_back(entry.path().filename());
+        EXPECT_THAT(left, testing::UnorderedElementsAre("theirs.db", "notes.txt")) << label;
+        EXPECT_EQ(Files::read(elsewhere / "theirs.db"), save) << label;
+        EXPECT_EQ(Files::read(elsewhere / "notes.txt"), notes) << label;
+        if (name != "save.db") {
+            EXPECT_EQ(Files::read(path), save) << label;
+        }
+        EXPECT_EQ(count_holding(game.errors(), Files::data_path(name) + " is a symbolic link"), 1) << label;
+    }
+}
+
+// Such as a backup made of hard links, whose copy must keep what it took.
+TEST(Prefs, AFileOfTheSaveWithAnotherNameIsGivenOneOfItsOwnBeforeAnythingIsWritten) {
+    namespace fs = std::filesystem;
+    EmptyStage game;
+    const std::string path = Files::data_path("save.db");
+    const fs::path elsewhere = Files::data_path("elsewhere");
+    fs::create_directory(elsewhere);
+    Prefs::set_int("Coins", 5);
+    Prefs::close();
+    const Bytes save = Files::read(path), notes{'n', 'o', 't', 'e', 's'};
+
+    for (const std::string name : {"save.db", "save.db-wal", "save.db-shm", "save.db-journal"}) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);
+        const fs::path other = elsewhere / name;
+        Files::replace(other, name == "save.db" ? save : notes);
+        if (name != "save.db") Files::replace(path, save);
+        fs::create_hard_link(other, Files::data_path(name));
+
+        EXPECT_EQ(Prefs::open(path), Prefs::Opened::normally) << name;
+        EXPECT_EQ(Prefs::get_int("Coins"), 5) << name;
+        Prefs::set_int("Coins", 9);
+        game.frame();
+        EXPECT_TRUE(Prefs::is_saving()) << name;
+        Prefs::close();
+
+        EXPECT_EQ(Files::read(other), name == "save.db" ? save : notes) << name;
+        EXPECT_EQ(fs::hard_link_count(other), 1U) << name;
+        EXPECT_EQ(on_disk().at("Coins"), Prefs::Value{std::int64_t{9}}) << name;
+    }
+    EXPECT_TRUE(game.errors().empty());
+}
+
 TEST(Prefs, AFullDiskIsLoggedOnceAndTheChangesFollowLater) {
     EmptyStage game;
     const std::string file = Files::data_path("record");
@@ -204,6 +288,47 @@ TEST(SaveFile, CopiesInAtOnceTheLogThatACrashLeft) {
     reopened.finish_checkpoint();
     EXPECT_GT(std::filesystem::file_size(left), std::size_t{rows} * text.size());
     EXPECT_EQ(reopened.read().size(), rows);
+}
+
+// Backups made of hard links while the game plays, one before a write and one before the close, which would
+// have copied the log into the file.
+TEST(SaveFile, GivesItsFilesCopiesOfTheirOwnOnceTheyGainAnotherNameWhileOpen) {
+    namespace fs = std::filesystem;
+    EmptyStage game;
+    const std::string path = Files::data_path("running.db");
+    const auto take_backup = [&path](const fs::path& backup) {
+        fs::create_directory(backup);
+        std::map<std::string, Bytes> taken;
+        for (const std::string suffix : {"", "-wal", "-shm"}) {
+            fs::create_hard_link(path + suffix, backup / ("running.db" + suffix));
+            taken[suffix] = Files::read(path + suffix);
+        }
+        return taken;
+    };
+    const auto coins = [](const std::string& save) {
+        return SaveFile(save, SaveFile::Access::read_only).read().at("Coins");
+    };
+    const fs::path before_write = Files::data_path("before_write"),
+                   before_close = Files::data_path("before_close");
+    std::map<std::string, Bytes> taken_before_write, taken_before_close;
+    {
+        SaveFile running(path, SaveFile::Access::read_write);
+        running.finish_checkpoint();
+        running.write({{"Coins", std::int64_t{5}}});
+        taken_before_write = take_backup(before_write);
+        running.write({{"Coins", std::int64_t{9}}});
+        EXPECT_EQ(running.read().at("Coins"), Prefs::Value{std::int64_t{9}});
+        running.finish_checkpoint();  // Opening anew copies the log in, which may outlast the write.
+        taken_before_close = take_backup(before_close);
+    }
+    for (const auto& [backup, taken] :
+         {std::pair(before_write, taken_before_write), {before_close, taken_before_close}}) {
+        for (const auto& [suffix, bytes] : taken)
+            EXPECT_EQ(Files::read(backup / ("running.db" + suffix)), bytes) << backup << suffix;
+    }
+    EXPECT_EQ(coins(before_write / "running.db"), Prefs::Value{std::int64_t{5}});
+    EXPECT_EQ(coins(before_close / "running.db"), Prefs::Value{std::int64_t{9}});
+    EXPECT_EQ(coins(path), Prefs::Value{std::int64_t{9}});
 }
 
 TEST(Files, AWriteBehindIsOnTheDiskWhenItsFrameEndsAndReportsThereWhatItThrew) {

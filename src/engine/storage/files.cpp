@@ -28,8 +28,8 @@ WriteBehind& write_in_progress() { return engine_state().files.write_in_progress
 /// An open file whose failures throw with its name.
 class File {
 public:
-    File(std::string path, int flags)
-        : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0644)) {
+    File(std::string path, int flags, mode_t mode = 0644)
+        : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, mode)) {
         check(fd_);
     }
     File(const File&) = delete;
@@ -102,7 +102,7 @@ Bytes Files::read(const std::string& path, std::size_t max_size) {
     return File(path, O_RDONLY | O_NONBLOCK).read_all(max_size);
 }
 
-void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes) {
+void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode) {
     const std::string draft = path + ".tmp";
     // Whatever holds the draft's name is removed, not opened: a link there would have the write land on its
     // target, and a hard link would truncate the file it shares. The name is then made new, or not at all.
@@ -111,7 +111,7 @@ void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes
                                              std::generic_category().message(errno)));
     }
     try {
-        const File file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        const File file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
         file.write_all(bytes);
         file.sync();
         fs::rename(draft, path);

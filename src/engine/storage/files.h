@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -28,7 +30,8 @@ bool exists(const std::string& path);
 Bytes read(const std::string& path, std::size_t max_size = std::size_t{256} << 20);
 /// Writes a draft beside it, syncs and renames, so that the file is always either the old one or the new one.
 /// The new one is a file of its own: a link planted at either name is replaced, never written through.
-void replace(const std::string& path, std::span<const std::uint8_t> bytes);
+/// `mode` is its permissions, less the process's umask.
+void replace(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode = 0644);
 
 /// Runs `write` on the engine's workers, one such write at a time, so that a frame can draw while the disk
 /// works. The engine waits for it before the frame ends, so nothing that a frame wrote is ever lost to a

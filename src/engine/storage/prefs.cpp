@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <filesystem>
 #include <optional>
 
 #include "engine/engine_state.h"
@@ -39,8 +40,12 @@ void note_failure(const std::exception& error) {
 }
 
 /// For a file that cannot be opened to be written: on a full disk a lock of our own does without the log's
-/// shared index, and on a read-only one the index is not there or can be read.
+/// shared index, and on a read-only one the index is not there or can be read. Where a file has other names
+/// and could not be given one of its own, nothing but the database file is read, since the log's index is
+/// written even by readers.
 Values read_as_it_stands() {
+    if (!SaveFile::owns_its_files(state().file_path))
+        return SaveFile(state().file_path, SaveFile::Access::file_alone).read();
     try {
         return SaveFile(state().file_path, SaveFile::Access::read_alone).read();
     } catch (const SaveFile::Damaged&) {
@@ -50,13 +55,33 @@ Values read_as_it_stands() {
     }
 }
 
-/// False when the save there can be read in no way.
+/// What the save behind a link holds, read without a byte written anywhere: nothing, where it is no save.
+Values read_behind_link() {
+    try {
+        if (std::filesystem::is_regular_file(state().file_path))
+            return SaveFile(state().file_path, SaveFile::Access::file_alone).read();
+    } catch (const std::exception& error) {
+        Log::error("{}", error.what());
+    }
+    return {};
+}
+
+/// False when the save there can be read in no way, or must not be written.
 bool read_file() {
     try {
         state().values = open_file().read();
         return true;
     } catch (const SaveFile::Damaged&) {
         throw;
+    } catch (const SaveFile::Linked& link) {
+        // The link may be the player's own way of keeping the save elsewhere, or planted to have the game
+        // write over somebody's file: only the player can tell, so the save is shown and left as it is.
+        state().values = read_behind_link();
+        Log::error(
+            "{}, which the game never writes through. It plays on without saving; put the file itself "
+            "in the link's place to save again.",
+            link.what());
+        return false;
     } catch (const std::runtime_error& error) {
         try {
             if (Files::exists(state().file_path)) state().values = read_as_it_stands();

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string_view>
@@ -24,6 +27,25 @@ constexpr std::string_view own_schema =
 /// As many as SQLite's own checkpoint waits for.
 constexpr int pages_worth_a_checkpoint = 1000;
 
+/// What SQLite adds to the database's name for the files that it keeps beside it of its own accord.
+constexpr std::array<const char*, 4> file_suffixes{"", "-wal", "-shm", "-journal"};
+
+/// Gives each of the database's files that has other names a copy of its own before anything is written:
+/// SQLite writes its files in place, so a hard link there, or a backup made of them, would have the other
+/// name's file changed with it. An index copied with the log is rebuilt from it by SQLite if need be.
+void make_files_its_own(const std::string& path) {
+    for (const char* suffix : file_suffixes) {
+        const std::string name = path + suffix;
+        struct stat status {};
+        if (lstat(name.c_str(), &status) != 0) continue;  // Absent, or out of reach, which SQLite reports.
+        if (S_ISLNK(status.st_mode)) throw SaveFile::Linked(name + " is a symbolic link");
+        if (S_ISREG(status.st_mode) && status.st_nlink > 1) {
+            Files::replace(name, Files::read(name), status.st_mode & 07777);
+            Log::info("{} had another name, and has been given a copy of its own", name);
+        }
+    }
+}
+
 std::string uri_of(const std::string& path) { return "file:" + percent_escape(path); }
 
 /// Copies what the log holds into the file, through a connection of its own, without waiting for the
@@ -42,6 +64,8 @@ void checkpoint(const std::string& path) {
         // A connection finds the log only once it has read something.
         status = sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     }
+    // The file may have gained another name since the last write, which the next one gives a copy of its own.
+    if (status == SQLITE_OK && !SaveFile::owns_its_files(path)) return;
     if (status == SQLITE_OK) {
         const auto copy = [opened] {
             return sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -97,12 +121,18 @@ private:
 
 SaveFile::SaveFile(std::string path, Access access)
     : path_(std::move(path)), database_(nullptr, sqlite3_close) {
+    if (access == Access::read_write) make_files_its_own(path_);
+    connect(access);
+}
+
+void SaveFile::connect(Access access) {
     // Reading a write-ahead log takes a writable index, so without a log the file is read as it stands.
-    const bool as_it_stands = access == Access::read_only && !Files::exists(path_ + "-shm");
+    const bool as_it_stands =
+        access == Access::file_alone || (access == Access::read_only && !Files::exists(path_ + "-shm"));
     const std::string uri = uri_of(path_) + (as_it_stands ? "?immutable=1" : "");
-    const int mode = access == Access::read_only    ? SQLITE_OPEN_READONLY
-                     : access == Access::read_alone ? SQLITE_OPEN_READWRITE
-                                                    : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int mode = access == Access::read_alone   ? SQLITE_OPEN_READWRITE
+                     : access == Access::read_write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                    : SQLITE_OPEN_READONLY;
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
     database_.reset(opened);
@@ -138,6 +168,10 @@ SaveFile::SaveFile(std::string path, Access access)
 SaveFile::~SaveFile() {
     // Before the connection closes, which copies the rest of the log itself.
     finish_checkpoint();
+    // A file that has gained another name since it was opened must not be written by the close: the log
+    // stays beside it, and is copied in by the next opening, once every file is its own.
+    if (database_ && !owns_its_files(path_))
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void SaveFile::finish_checkpoint() {
@@ -189,6 +223,14 @@ Prefs::Values SaveFile::read() const {
 }
 
 void SaveFile::write(const Prefs::Values& changes) {
+    // A backup made of hard links while the game plays, say, must keep what it took.
+    if (!owns_its_files(path_)) {
+        finish_checkpoint();
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database_.reset();
+        make_files_its_own(path_);
+        connect(Access::read_write);
+    }
     Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     execute("BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {
@@ -204,6 +246,14 @@ void SaveFile::write(const Prefs::Values& changes) {
     finish_checkpoint();
     logged_pages_ = 0;
     checkpoint_ = workers().run([path = path_] { checkpoint(path); });
+}
+
+bool SaveFile::owns_its_files(const std::string& path) {
+    return std::ranges::none_of(file_suffixes, [&path](const char* suffix) {
+        struct stat status {};
+        return lstat((path + suffix).c_str(), &status) == 0 &&
+               (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1));
+    });
 }
 
 std::string SaveFile::move_aside(const std::string& path) {
