@@ -12,6 +12,9 @@ const std::string prelude = R"(
     unset DISPLAY WAYLAND_DISPLAY  # A failure would wait for its window to be closed.
     game=("$build/gritwheel" --size 320x180 --data-dir save)
     playtest=("$build/gritwheel-playtest" --data-dir save)
+    # Root may read any directory: this takes that right away for the command it leads.
+    unprivileged=()
+    [ "$EUID" = 0 ] && unprivileged=(setpriv --bounding-set -dac_override,-dac_read_search --)
     launch() {
         echo 'set {"PolicyAccepted": 1}' | "${playtest[@]}" >/dev/null
         "${game[@]}" 2>log &
@@ -122,6 +125,20 @@ TEST(Launch, PlaysOnWithoutSavingWhereItCannotSaveAndSaysSo) {
         EXPECT_EQ(result.status, 0) << script << result.output;
         EXPECT_THAT(result.output, HasSubstr(R"("text":"Your progress is not being saved)")) << script;
     }
+}
+
+// The lock on the directory needs it open, and the sync after a ghost's rename did, which reported a
+// ghost that had been saved as a failure.
+TEST(Launch, SavesInADirectoryThatItMayWriteButNotReadAndKeepsOutASecondCopyThere) {
+    const ShellResult result = run_shell(prelude + R"(
+        mkdir -m 0300 save
+        game=("${unprivileged[@]}" "${game[@]}") playtest=("${unprivileged[@]}" "${playtest[@]}")
+        printf '%s\n' 'start 0 0' 'pilot 30' 'events' | "${playtest[@]}" 2>/dev/null | tail -1
+        test -s save/Level0_NewRecord.bz2 && echo "a ghost"
+        launch; "${game[@]}"; kill $pid; wait)");
+    EXPECT_THAT(result.output, HasSubstr(R"("errors":[])"));
+    EXPECT_THAT(result.output, HasSubstr("a ghost"));
+    EXPECT_THAT(result.output, HasSubstr("Another copy of the game is already using save"));
 }
 
 TEST(PlaytestTool, AnswersEveryLineAndGoesOnAfterAFailure) {

@@ -119,7 +119,12 @@ void Files::replace(const std::string& path, std::span<const std::uint8_t> bytes
         unlink(draft.c_str());
         throw;
     }
-    File(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    try {
+        File(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    } catch (const std::system_error& error) {
+        // A directory that may be written but not read cannot be opened to be synced, and the rename stands.
+        if (error.code() != std::errc::permission_denied) throw;
+    }
 }
 
 void Files::write_behind(std::function<void()> write, std::function<void(std::exception_ptr)> done) {
@@ -152,8 +157,13 @@ DataDirectory::DataDirectory(const std::string& path) {
     }
     if (error) Log::error("Cannot make {}: {}", directory, error.message());
 
-    // The directory itself is locked, which works on a read-only disk and leaves nothing behind a crash.
+    // The directory itself is locked, which works on a read-only disk and leaves nothing behind a crash. One
+    // that may be written but not read cannot be opened, and a file in it is locked instead.
     lock_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ < 0 && errno == EACCES) {
+        const std::string file = fs::path(directory) / "save.lock";
+        lock_ = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    }
     if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
         throw std::runtime_error(fmt::format("Another copy of the game is already using {}", directory));
