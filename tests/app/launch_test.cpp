@@ -41,6 +41,9 @@ TEST(Launch, RefusesWithAMessageWhatItCannotPlay) {
              {R"(launch; "${game[@]}"; status=$?; kill $pid; wait; exit $status)",
               "Another copy of the game"},
              {R"(touch save; "${game[@]}")", "The save cannot be kept in save: a file is in the way"},
+             {R"(HOME= "${game[@]:0:3}")", "No place for the save: HOME is empty. Try --data-dir."},
+             {R"(HOME=home XDG_DATA_HOME=data "${game[@]:0:3}")",
+              "No place for the save: HOME is a relative path. Try --data-dir."},
          }) {
         const ShellResult result = run_shell(prelude + script);
         EXPECT_NE(result.status, 0) << script;
@@ -124,6 +127,27 @@ TEST(Launch, PlaysOnWithoutSavingWhereItCannotSaveAndSaysSo) {
         const ShellResult result = run_shell(prelude + commands + script);
         EXPECT_EQ(result.status, 0) << script << result.output;
         EXPECT_THAT(result.output, HasSubstr(R"("text":"Your progress is not being saved)")) << script;
+    }
+}
+
+// A relative place is ignored, as the desktop's rules ask: a game started from another folder once began
+// anew.
+TEST(Launch, KeepsTheSaveWhereTheDesktopsRulesPutItFromAnyFolder) {
+    struct Case {
+        std::string data_home, save;
+    };
+    for (const auto& [data_home, save] : {
+             Case{"", "home/.local/share/Gritwheel/save.db"},  // Set, but empty.
+             {"data", "home/.local/share/Gritwheel/save.db"},
+             {"$PWD/data", "data/Gritwheel/save.db"},
+         }) {
+        const ShellResult result = run_shell(prelude + "data_home=" + data_home + "\nsave=" + save + R"(
+            mkdir elsewhere && cd elsewhere
+            HOME=$OLDPWD/home XDG_DATA_HOME=$data_home "${game[@]:0:3}" 2>log & pid=$!
+            for i in $(seq 1200); do [ -e "$OLDPWD/$save" ] && break; sleep 0.05; done
+            kill $pid; wait; cd ..
+            find . -name save.db)");
+        EXPECT_EQ(result.output, "./" + save + "\n") << data_home;
     }
 }
 

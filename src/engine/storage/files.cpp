@@ -1,11 +1,11 @@
 #include "engine/storage/files.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -66,13 +66,24 @@ private:
     int fd_;
 };
 
+/// Where the desktop's rules put data: under $XDG_DATA_HOME, or else ~/.local/share. A relative path in
+/// either is no place at all, as the rules have it, or the save would follow the current directory.
 std::string usual_data_directory() {
-    char* path = SDL_GetPrefPath(nullptr, Application::product_name().c_str());
-    if (!path)
-        throw std::runtime_error(fmt::format("No place for the save ({}). Try --data-dir.", SDL_GetError()));
-    std::string directory = path;
-    SDL_free(path);
-    return directory;
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base;
+    if (data_home && fs::path(data_home).is_absolute()) {
+        base = data_home;
+    } else if (home && fs::path(home).is_absolute()) {
+        if (data_home && *data_home) Log::info("XDG_DATA_HOME is not an absolute path, and is ignored");
+        base = fs::path(home) / ".local/share";
+    } else {
+        const std::string why = !home    ? "HOME is not set"
+                                : !*home ? "HOME is empty"
+                                         : "HOME is a relative path";
+        throw std::runtime_error(fmt::format("No place for the save: {}. Try --data-dir.", why));
+    }
+    return (base / Application::product_name()).string() + "/";
 }
 
 fs::path find_assets() {
