@@ -19,11 +19,14 @@ protected:
         int zero_crossings = 0;
     };
 
+    /// Frame by frame. The frames come far faster than the game's, so each waits for the piece of a stream
+    /// that is being decoded, as the game's frames give the workers time to finish it.
     Heard listen(double seconds) {
         Heard heard;
         float last = 0;
         for (int frame = 0; frame < seconds * 60; ++frame) {
             game.frame();
+            Mixer::finish_decoding();
             for (const float sample : device->render(SoundDevice::memory_rate / 60)) {
                 heard.peak = std::max(heard.peak, std::abs(sample));
                 heard.zero_crossings += (sample > 0) != (std::exchange(last, sample) > 0) ? 1 : 0;

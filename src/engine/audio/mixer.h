@@ -34,6 +34,7 @@ public:
     static void stop(const AudioSource& source);
     static bool is_playing(const AudioSource& source);
     static int voice_count();
-    /// Waits for the streams' decoders, whose buffers come and go, for a count of memory to mean something.
+    /// Waits for the streams' decoders, whose buffers come and go, for a count of memory to mean something,
+    /// and for a test that renders sound faster than it plays not to outrun them.
     static void finish_decoding();
 };
