@@ -1,6 +1,8 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+
+#include <functional>
 
 #include "balancing/campaign.h"
 #include "content/catalog.h"
@@ -23,6 +25,18 @@ bool goal(bool is_met, const std::string& text) {
     return is_met;
 }
 
+/// A goal that the last vehicle is to meet on every map. A miss names the vehicle and the maps.
+template <class Result>
+bool goal_on_each_map(const std::vector<Result>& results, auto is_met, const std::string& text) {
+    std::vector<std::string> missed;
+    for (std::size_t map = 0; map < results.size(); ++map) {
+        if (!std::invoke(is_met, results[map])) missed.push_back(catalog().maps[map].id);
+    }
+    if (missed.empty()) return goal(true, text);
+    return goal(false, fmt::format("{}: not with {} on {}", text, catalog().vehicles.back().id,
+                                   fmt::join(missed, ", ")));
+}
+
 void print_table(int level) {
     std::vector<RunSetup> runs;
     for (int map = 0; map < map_count(); ++map) {
@@ -41,6 +55,9 @@ void print_table(int level) {
     fmt::print("\n");
 }
 
+/// With the last vehicle, fully upgraded: the dearest, which the player saves for longest and ends the game
+/// with, as a campaign does. It is the one that has to reach every last flag and leave every hollow, and with
+/// which the gas alone must still not be enough.
 bool check_maps() {
     std::vector<RunSetup> runs(map_count());
     for (int map = 0; map < map_count(); ++map) runs[map] = to_last_flag(map, vehicle_count() - 1, top_level);
@@ -61,11 +78,11 @@ bool check_maps() {
     const auto gas_failures = map_count() - std::ranges::count_if(gas_only, &Outcome::is_win);
     bool is_met = goal(beginner.is_win(), "the gas alone earns the first star: " + beginner.summary());
     is_met &= goal(gas_failures >= 7, fmt::format("the gas alone fails on 7 maps or more: {}", gas_failures));
-    is_met &= goal(std::ranges::all_of(piloted, &Outcome::is_win), "the pilot reaches every last flag");
-    is_met &= goal(std::ranges::all_of(piloted, [](const Outcome& run) { return run.longest_jump > 1; }),
-                   "every map has a jump that pays air time");
-    return goal(std::ranges::none_of(hollows, &Hollows::traps), "every hollow can be left from rest") &&
-           is_met;
+    const auto has_air_time = [](const Outcome& run) { return run.longest_jump > 1; };
+    const auto can_be_left = [](const Hollows& map) { return map.traps == 0; };
+    is_met &= goal_on_each_map(piloted, &Outcome::is_win, "the pilot reaches every last flag");
+    is_met &= goal_on_each_map(piloted, has_air_time, "every map has a jump that pays air time");
+    return goal_on_each_map(hollows, can_be_left, "every hollow can be left from rest") && is_met;
 }
 
 void print_campaign(const Campaign& campaign) {
@@ -120,7 +137,9 @@ int main(int argc, char** argv) try {
     std::vector<std::string> parts{"table", "maps", "campaign"};
     std::vector<int> levels{0, top_level};
     int campaigns = 1;
-    app.add_option("parts", parts, "What to measure")
+    app.add_option("parts", parts,
+                   "What to measure: table, every vehicle on every map; maps, the last vehicle on each, "
+                   "fully upgraded; campaign, a whole game")
         ->check(CLI::IsMember(std::vector(parts)))
         ->capture_default_str();
     app.add_option("--levels", levels, "A table for each of these upgrade levels")
