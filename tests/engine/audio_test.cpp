@@ -98,4 +98,28 @@ TEST_F(Sound, AStreamLoopsAndIsSilencedByMuteAndPause) {
     EXPECT_FALSE(source.is_playing());
 }
 
+TEST_F(Sound, AStreamThatRanDryInAStallGoesOnWhereItStoppedAfterAPause) {
+    source.clip = AudioClip::load("wind");
+    source.loop = true;
+    const auto after_a_stall = [&](double paused_seconds) {
+        source.play();
+        listen(0.5);
+        // No frame comes while the device plays on, for longer than all that a stream holds.
+        device->render(SoundDevice::memory_rate * 5);
+        Audio::set_paused(true);
+        listen(paused_seconds);
+        Audio::set_paused(false);
+        return listen(0.5);
+    };
+    const Heard unpaused = after_a_stall(0);
+    ASSERT_GT(unpaused.peak, 0.001);
+    const Heard paused = after_a_stall(0.25);
+    EXPECT_FLOAT_EQ(paused.peak, unpaused.peak);
+    EXPECT_EQ(paused.zero_crossings, unpaused.zero_crossings);
+
+    // Nor is the rest of a clip that does not loop lost.
+    source.loop = false;
+    EXPECT_GT(after_a_stall(2).peak, 0.001);
+}
+
 }  // namespace

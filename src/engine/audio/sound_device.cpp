@@ -145,10 +145,21 @@ void SoundDevice::Channel::finish_decoding() {
 }
 
 void SoundDevice::Channel::feed_stream(bool loop) {
-    // A stream that ran dry in a stall has stopped, and must be started again once it is fed.
-    if (source_value(source_, AL_SOURCE_STATE) == AL_STOPPED) is_running_ = false;
-    for (ALint played = source_value(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
-        alSourceUnqueueBuffers(source_, 1, &idle_buffers_.emplace_back());
+    const auto take_back_played = [this] {
+        for (ALint played = source_value(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
+            alSourceUnqueueBuffers(source_, 1, &idle_buffers_.emplace_back());
+        }
+    };
+    take_back_played();
+    // A stream that ran dry in a stall has stopped, and must be started again once it is fed. A stopped
+    // source counts all that it holds as played, so it is rewound, for the pieces that it is fed while it
+    // waits, paused, to be started to wait with it rather than be taken back unheard in the next frame. The
+    // state is asked after taking back what was played, since a device that mixes on a thread of its own
+    // may stop the source in between.
+    if (source_value(source_, AL_SOURCE_STATE) == AL_STOPPED) {
+        take_back_played();
+        alSourceRewind(source_);
+        is_running_ = false;
     }
     // Waiting for the decoder is better only than running dry. One that has not begun can as well begin in
     // the next frame.
