@@ -58,13 +58,14 @@ TEST(Http, RefusesACertificateThatNobodyVouchesFor) {
     const ScratchDirectory scratch;
     const std::string key = scratch.path() + "/key.pem", certificate = scratch.path() + "/certificate.pem";
     const std::string make_certificate =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "timeout 60 openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
         "-addext subjectAltName=IP:127.0.0.1 -keyout " +
         key + " -out " + certificate + " 2>/dev/null";
     ASSERT_EQ(std::system(make_certificate.c_str()), 0);
     std::ofstream(scratch.path() + "/server.py") << unvouched_server;
 
-    const std::string serve = "python3 " + scratch.path() + "/server.py " + certificate + " " + key;
+    const std::string serve =
+        "timeout 60 python3 " + scratch.path() + "/server.py " + certificate + " " + key;
     const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(serve.c_str(), "r"), pclose);
     ASSERT_TRUE(server);
     int port = 0;

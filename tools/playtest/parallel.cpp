@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,7 +57,22 @@ std::vector<int> run_forked(std::size_t jobs, std::span<std::byte> results,
     return statuses;
 }
 
-bool in_own_process(const std::function<void()>& trial) {
-    std::byte unused{};
-    return run_forked(1, {&unused, 1}, [&](std::size_t /*job*/, void* /*result*/) { trial(); }).front() == 0;
+bool in_own_process(const std::function<void()>& trial, std::chrono::seconds bound) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) finish_child(trial);
+    if (child < 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            std::fprintf(stderr, "The trial was still running after %lld s, and was ended\n",
+                         static_cast<long long>(bound.count()));
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return status == 0;
 }

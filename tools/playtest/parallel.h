@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -19,8 +20,9 @@ void set_process_limit(unsigned limit);
 std::vector<int> run_forked(std::size_t jobs, std::span<std::byte> results,
                             const std::function<void(std::size_t job, void* result)>& run);
 
-/// False when it failed.
-bool in_own_process(const std::function<void()>& trial);
+/// False when it failed, or was still running after `bound`, when it is ended.
+bool in_own_process(const std::function<void()>& trial,
+                    std::chrono::seconds bound = std::chrono::minutes(10));
 
 /// The results of `run` for each case; empty where it failed.
 template <class Case, class Run, class Result = std::invoke_result_t<Run, const Case&>>
