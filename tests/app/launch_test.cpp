@@ -111,23 +111,37 @@ TEST(Launch, TellsThePlayerOfADamagedSave) {
     EXPECT_THAT(result.output, HasSubstr(R"("text":"Your save was damaged)"));
 }
 
+const std::string save_then_look = R"(printf 'wait 1\nset {"Coins": 5}\nwait 1\nui\n' > commands;)";
+
 TEST(Launch, PlaysOnWithoutSavingWhereItCannotSaveAndSaysSo) {
-    const std::string commands = R"(printf 'wait 1\nset {"Coins": 5}\nwait 1\nui\n' > commands;)";
     for (const char* script : {
              R"(mkdir -p save/save.db; "${playtest[@]}" < commands)",
              R"(mkdir -p save/save.db-wal; "${playtest[@]}" < commands)",
              R"(playtest[2]=$(printf 'x%.0s' {1..250})/$(printf 'y%.0s' {1..250})
                 mkdir -p "${playtest[2]}"; "${playtest[@]}" < commands)",
              R"(mkdir save; trap '' XFSZ; ulimit -f 0; "${playtest[@]}" < commands)",
-             // On a read-only disk, where the damaged save cannot be set aside.
-             R"(mkdir save; seq 2000 > save/save.db
-                unshare -rm bash -c 'mount --bind -o ro save save && exec "$@"' - "${playtest[@]}" < commands &&
-                    seq 2000 | cmp - save/save.db && ! ls save | grep damaged)",
+             // Where nothing may be written, so that the damaged save cannot be set aside.
+             R"(mkdir save; seq 2000 > save/save.db; chmod a-w save save/save.db
+                "${unprivileged[@]}" "${playtest[@]}" < commands && seq 2000 | cmp - save/save.db &&
+                    ! ls save | grep damaged; kept=$?; chmod u+w save; exit $kept)",
          }) {
-        const ShellResult result = run_shell(prelude + commands + script);
+        const ShellResult result = run_shell(prelude + save_then_look + script);
         EXPECT_EQ(result.status, 0) << script << result.output;
         EXPECT_THAT(result.output, HasSubstr(R"("text":"Your progress is not being saved)")) << script;
     }
+}
+
+TEST(Launch, PlaysOnWithoutSavingOnAReadOnlyDiskAndLeavesTheDamagedSaveThere) {
+    // A mount of one's own needs a namespace of one's own, which a chroot, or a container that refuses user
+    // namespaces, does not give.
+    if (const ShellResult trial = run_shell("unshare -rm true"); trial.status != 0)
+        GTEST_SKIP() << "No read-only disk can be made here: " << trial.output;
+    const ShellResult result = run_shell(prelude + save_then_look + R"(
+        mkdir save; seq 2000 > save/save.db
+        unshare -rm bash -c 'mount --bind -o ro save save && exec "$@"' - "${playtest[@]}" < commands &&
+            seq 2000 | cmp - save/save.db && ! ls save | grep damaged)");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr(R"("text":"Your progress is not being saved)"));
 }
 
 // A relative place is ignored, as the desktop's rules ask: a game started from another folder once began
