@@ -80,7 +80,10 @@ TEST(Launch, NamesTheDataFileThatTheDesignerEdits) {
 TEST(Launch, ShowsWhyItCannotStartInAWindowOfItsOwn) {
     const ShellResult result = run_shell(prelude + R"(
         touch save
-        xvfb-run --auto-servernum env -u SDL_VIDEODRIVER bash -c '
+        # The server would reset each time that its last client left, and hang up on the box while it
+        # connects: the polling xwininfo can be that client.
+        xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' \
+            env -u SDL_VIDEODRIVER bash -c '
             "$@" 2>log & pid=$!
             for i in $(seq 400); do xwininfo -root -tree | grep -q "\"Gritwheel\"" && break; sleep 0.05; done
             kill -0 $pid && echo shown
