@@ -64,7 +64,9 @@ TEST(Workers, DoHereWhatIsWaitedForBeforeItBeginsAndNeverWhatIsLetGoBeforeThen) 
     Meeting release(2);
     auto busy = workers.run([&release] { return release.attend(); });
     bool was_let_go_done = false;
-    workers.run([&was_let_go_done] { was_let_go_done = true; });
+    {
+        const auto let_go_at_once = workers.run([&was_let_go_done] { was_let_go_done = true; });
+    }
     auto waited_for = workers.run([] { return std::this_thread::get_id(); });
     // The one worker is busy until this thread lets it go, after its wait.
     EXPECT_EQ(waited_for.get(), std::this_thread::get_id());
@@ -74,6 +76,20 @@ TEST(Workers, DoHereWhatIsWaitedForBeforeItBeginsAndNeverWhatIsLetGoBeforeThen) 
     ASSERT_TRUE(ends(after));
     EXPECT_NE(after.get(), std::this_thread::get_id());
     EXPECT_FALSE(was_let_go_done);
+}
+
+// They once read through a null pointer.
+TEST(Workers, AJobWithoutWorkSaysSoWhateverIsAskedOfIt) {
+    Workers workers(0, 1);
+    Workers::Job<int> never_handed, moved_from = workers.run([] { return 1; });
+    const Workers::Job<int> moved_to = std::move(moved_from);
+    for (Workers::Job<int>* job : {&never_handed, &moved_from}) {
+        EXPECT_FALSE(job->valid());
+        EXPECT_THROW(static_cast<void>(job->is_ready()), std::future_error);
+        EXPECT_THROW(job->wait(), std::future_error);
+        EXPECT_THROW(static_cast<void>(job->wait_until(std::chrono::steady_clock::now())), std::future_error);
+        EXPECT_THROW(job->get(), std::future_error);
+    }
 }
 
 TEST(Workers, GiveUpAWaitAtItsDeadlineOnlyForWorkThatABusyWorkerHasBegun) {

@@ -25,6 +25,8 @@
 ///
 /// Waiting for work that has not begun does it on the waiting thread, so work that waits for other work
 /// never waits for a worker to come free, and one worker kept waiting on the disk holds up nothing else.
+/// Work that the bound holds back is the exception: its waiter waits until enough bytes are let go, so a
+/// thread that holds jobs with bytes must let go of them before it waits for such work, or it waits for ever.
 ///
 /// A worker is started for work that may begin, up to the most, and ends when none is left that it may
 /// take. The C library keeps freed blocks at hand for each thread, and a thread that stayed would keep its
@@ -49,12 +51,13 @@ public:
     /// Does all the work that it was handed, however much that holds, and then joins its threads.
     ~Workers();
 
+    /// Letting go of the job takes the work off the queue if it has not begun.
     template <class Work>
-    Job<std::invoke_result_t<Work&>> run(Work work) {
+    [[nodiscard]] Job<std::invoke_result_t<Work&>> run(Work work) {
         return run_holding(0, std::move(work));
     }
     template <class Work>
-    Job<std::invoke_result_t<Work&>> run_holding(std::size_t bytes, Work work);
+    [[nodiscard]] Job<std::invoke_result_t<Work&>> run_holding(std::size_t bytes, Work work);
 
     std::size_t most_bytes_held() const;
     /// Until every worker has ended, and joins them. For tools that count memory, since a thread that has
@@ -151,14 +154,15 @@ public:
     /// False once `get` has given the result, though the bytes that the work holds stay held until the
     /// job is let go, so that the result can be handed on before more is read.
     bool valid() const { return task_ && !is_taken_; }
-    bool is_ready() const { return queue_->is_done(*task_); }
-    void wait() const { queue_->wait(*task_); }
+    /// These three throw std::future_error for a job that was never handed work, or was moved from.
+    bool is_ready() const { return queue_->is_done(task()); }
+    void wait() const { queue_->wait(task()); }
     /// False if the work is not done by `deadline`.
     bool wait_until(std::chrono::steady_clock::time_point deadline) const {
-        return queue_->wait(*task_, deadline);
+        return queue_->wait(task(), deadline);
     }
 
-    /// Throws what the work threw.
+    /// Throws what the work threw, and std::future_error once the result is taken.
     Result get() {
         if (!valid()) throw std::future_error(std::future_errc::no_state);
         wait();
@@ -171,6 +175,11 @@ private:
     friend class Workers;
     Job(std::shared_ptr<Queue> queue, std::shared_ptr<Outcome<Result>> task)
         : queue_(std::move(queue)), task_(std::move(task)) {}
+
+    Outcome<Result>& task() const {
+        if (!task_) throw std::future_error(std::future_errc::no_state);
+        return *task_;
+    }
 
     void let_go() {
         if (task_) queue_->let_go(*task_);
