@@ -109,16 +109,26 @@ TEST(Prefs, ASaveChangedByHandInItsOwnTableIsKept) {
     EXPECT_EQ(on_disk(), Prefs::all());
 }
 
+/// A save of five coins, closed, and a folder beside it for files that are somebody else's.
+struct SaveAndElsewhere {
+    SaveAndElsewhere() {
+        std::filesystem::create_directory(elsewhere);
+        Prefs::set_int("Coins", 5);
+        Prefs::close();
+        save = Files::read(path);
+    }
+
+    std::string path = Files::data_path("save.db");
+    std::filesystem::path elsewhere = Files::data_path("elsewhere");
+    Bytes save, notes{'n', 'o', 't', 'e', 's'};
+};
+
 // A link planted at one of the save's names once had the progress written over the file it leads to.
 TEST(Prefs, AreNeverWrittenThroughALinkAtAnyOfTheSavesNamesAndShowWhatTheSaveBehindItHolds) {
     namespace fs = std::filesystem;
     EmptyStage game;
-    const std::string path = Files::data_path("save.db");
-    const fs::path elsewhere = Files::data_path("elsewhere");
-    fs::create_directory(elsewhere);
-    Prefs::set_int("Coins", 5);
-    Prefs::close();
-    const Bytes save = Files::read(path), notes{'n', 'o', 't', 'e', 's'};
+    const SaveAndElsewhere files;
+    const auto& [path, elsewhere, save, notes] = files;
     Files::replace(elsewhere / "theirs.db", save);
     Files::replace(elsewhere / "notes.txt", notes);
 
@@ -164,12 +174,8 @@ TEST(Prefs, AreNeverWrittenThroughALinkAtAnyOfTheSavesNamesAndShowWhatTheSaveBeh
 TEST(Prefs, AFileOfTheSaveWithAnotherNameIsGivenOneOfItsOwnBeforeAnythingIsWritten) {
     namespace fs = std::filesystem;
     EmptyStage game;
-    const std::string path = Files::data_path("save.db");
-    const fs::path elsewhere = Files::data_path("elsewhere");
-    fs::create_directory(elsewhere);
-    Prefs::set_int("Coins", 5);
-    Prefs::close();
-    const Bytes save = Files::read(path), notes{'n', 'o', 't', 'e', 's'};
+    const SaveAndElsewhere files;
+    const auto& [path, elsewhere, save, notes] = files;
 
     for (const std::string name : {"save.db", "save.db-wal", "save.db-shm", "save.db-journal"}) {
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);
