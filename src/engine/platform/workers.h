@@ -155,11 +155,11 @@ public:
     /// job is let go, so that the result can be handed on before more is read.
     bool valid() const { return task_ && !is_taken_; }
     /// These three throw std::future_error for a job that was never handed work, or was moved from.
-    bool is_ready() const { return queue_->is_done(task()); }
-    void wait() const { queue_->wait(task()); }
+    bool is_ready() const { return queue().is_done(*task_); }
+    void wait() const { queue().wait(*task_); }
     /// False if the work is not done by `deadline`.
     bool wait_until(std::chrono::steady_clock::time_point deadline) const {
-        return queue_->wait(task(), deadline);
+        return queue().wait(*task_, deadline);
     }
 
     /// Throws what the work threw, and std::future_error once the result is taken.
@@ -176,9 +176,10 @@ private:
     Job(std::shared_ptr<Queue> queue, std::shared_ptr<Outcome<Result>> task)
         : queue_(std::move(queue)), task_(std::move(task)) {}
 
-    Outcome<Result>& task() const {
+    /// That of a job that has work, which is asked first.
+    Queue& queue() const {
         if (!task_) throw std::future_error(std::future_errc::no_state);
-        return *task_;
+        return *queue_;
     }
 
     void let_go() {
