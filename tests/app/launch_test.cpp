@@ -163,8 +163,8 @@ TEST(Launch, KeepsTheSaveWhereTheDesktopsRulesPutItFromAnyFolder) {
             HOME=$OLDPWD/home XDG_DATA_HOME=$data_home "${game[@]:0:3}" 2>log & pid=$!
             for i in $(seq 1200); do [ -e "$OLDPWD/$save" ] && break; sleep 0.05; done
             kill $pid; wait; cd ..
-            find . -name save.db)");
-        EXPECT_EQ(result.output, "./" + save + "\n") << data_home;
+            find . -name save.db; stat -c %a "${save%/*}")");
+        EXPECT_EQ(result.output, "./" + save + "\n700\n") << data_home;
     }
 }
 

@@ -66,6 +66,13 @@ private:
     int fd_;
 };
 
+/// Makes each missing folder of the path for the player alone, as the desktop's rules ask of the data
+/// directory. What cannot be made is for the caller to find.
+void make_private_directories(const fs::path& path) {
+    fs::path made;
+    for (const fs::path& part : path) mkdir((made /= part).c_str(), 0700);
+}
+
 /// Where the desktop's rules put data: under $XDG_DATA_HOME, or else ~/.local/share. A relative path in
 /// either is no place at all, as the rules have it, or the save would follow the current directory.
 std::string usual_data_directory() {
@@ -83,7 +90,9 @@ std::string usual_data_directory() {
                                          : "HOME is a relative path";
         throw std::runtime_error(fmt::format("No place for the save: {}. Try --data-dir.", why));
     }
-    return (base / Application::product_name()).string() + "/";
+    const fs::path directory = base / Application::product_name();
+    make_private_directories(directory);
+    return directory.string() + "/";
 }
 
 fs::path find_assets() {
